@@ -2,7 +2,7 @@
 // (loading the log and listing the current month) and switching to a whole year and back,
 // each with the grid repainted, with and without the columns' auto-size.
 #include "app/Application.h"
-#include "app/Main.h"
+#include "ui/Main.h"
 #include "platform/StreamPrompts.h"
 #include "widgets/StringGrid.h"
 

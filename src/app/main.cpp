@@ -1,9 +1,9 @@
-#include "Main.h"
+#include "ui/Main.h"
 #include "Application.h"
-#include "QtPrompts.h"
-#include "QtRegional.h"
+#include "widgets/QtPrompts.h"
+#include "widgets/QtRegional.h"
 
-#include "charts/Grafy.h"
+#include "ui/Grafy.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
 

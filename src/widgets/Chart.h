@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ChartScene.h"
+#include "draw/ChartScene.h"
 
 #include <QWidget>
 

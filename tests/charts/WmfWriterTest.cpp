@@ -1,6 +1,6 @@
 #include "charts/WmfWriter.h"
 
-#include "WmfRecords.h"
+#include "support/WmfRecords.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Cli.h"
-#include "charts/WmfRecords.h"
+#include "support/WmfRecords.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"

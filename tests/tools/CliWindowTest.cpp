@@ -1,8 +1,8 @@
 // The command line's chart is the charts window's chart: same scene set-up, same pass, same
 // size, so the same picture.
 #include "Cli.h"
-#include "app/Main.h"
-#include "charts/Grafy.h"
+#include "ui/Main.h"
+#include "ui/Grafy.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"

@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/Main.h"
+#include "ui/Main.h"
 #include "platform/FileHive.h"
 #include "platform/InstanceLock.h"
 #include "support/RecordingPrompts.h"

@@ -1,6 +1,6 @@
 #include "widgets/Chart.h"
 
-#include "charts/WmfRecords.h"
+#include "support/WmfRecords.h"
 #include "support/TempDir.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
 // Renders the charts window on a program directory, offscreen: for each chart kind a PNG of the
 // window and the chart's metafile, as the export writes it. The pictures in docs/charts/ are
 // made with it (tools/chart-pictures), so they can be made again after every change.
-#include "app/Main.h"
+#include "ui/Main.h"
 #include "app/Application.h"
-#include "app/QtRegional.h"
-#include "charts/Grafy.h"
+#include "widgets/QtRegional.h"
+#include "ui/Grafy.h"
 #include "platform/AtomicFile.h"
 #include "platform/StreamPrompts.h"
 #include "widgets/ColorCombo.h"

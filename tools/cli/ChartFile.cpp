@@ -1,6 +1,6 @@
 #include "ChartFile.h"
 
-#include "widgets/ChartScene.h"
+#include "draw/ChartScene.h"
 
 #include <QBuffer>
 #include <QPainter>

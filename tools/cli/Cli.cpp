@@ -2,7 +2,7 @@
 
 #include "ChartFile.h"
 #include "charts/ChartStatistics.h"
-#include "charts/GrafChart.h"
+#include "draw/GrafChart.h"
 #include "platform/AtomicFile.h"
 #include "platform/Hive.h"
 #include "platform/Regional.h"

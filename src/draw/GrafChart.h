@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/ChartStatistics.h"
-#include "widgets/ChartScene.h"
+#include "draw/ChartScene.h"
 
 #include <QSize>
 

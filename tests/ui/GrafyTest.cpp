@@ -1,7 +1,7 @@
-#include "charts/Grafy.h"
+#include "ui/Grafy.h"
 
-#include "WmfRecords.h"
-#include "app/Main.h"
+#include "support/WmfRecords.h"
+#include "ui/Main.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"

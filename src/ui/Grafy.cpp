@@ -1,6 +1,6 @@
 #include "Grafy.h"
 
-#include "app/Main.h"
+#include "Main.h"
 #include "platform/AtomicFile.h"
 #include "tariff/ImpulseComputation.h"
 #include "widgets/ColorCombo.h"

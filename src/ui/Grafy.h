@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/ChartStatistics.h"
-#include "charts/GrafChart.h"
+#include "draw/GrafChart.h"
 #include "widgets/Chart.h"
 
 #include <QDialog>
