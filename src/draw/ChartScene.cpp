@@ -485,8 +485,8 @@ struct ChartScene::Painter
     const QRect target;
     const Layout l;
     const QFontMetricsF label;
-    const QPointF off;  ///< from the front plane to the back wall
-    const QRectF back;  ///< the back wall
+    const QPointF off; ///< from the front plane to the back wall
+    const QRectF back; ///< the back wall
     ChartSeries* const active;
     std::vector<QString> marks;   ///< of the active series' points
     std::vector<QPointF> anchors; ///< where each mark points to
@@ -547,7 +547,8 @@ void ChartScene::Painter::walls()
     p.setBrush(Qt::NoBrush);
     p.drawRect(back);
     p.drawPolygon(QPolygonF({l.plot.topLeft(), back.topLeft(), back.bottomLeft(), l.plot.bottomLeft()}));
-    p.drawPolygon(QPolygonF({l.plot.bottomLeft(), back.bottomLeft(), back.bottomRight(), l.plot.bottomRight()}));
+    p.drawPolygon(
+        QPolygonF({l.plot.bottomLeft(), back.bottomLeft(), back.bottomRight(), l.plot.bottomRight()}));
 }
 
 // Grid lines: on the back wall and across the left wall in 3D.
@@ -767,7 +768,8 @@ void ChartScene::Painter::bars(const BarSeries& bars)
         const auto& pt = bars.point(i);
         const double cx = l.x(i);
         const double top = l.y(pt.value);
-        const QRectF bar(QPointF(cx - bw / 2, std::min(top, base)), QPointF(cx + bw / 2, std::max(top, base)));
+        const QRectF bar(QPointF(cx - bw / 2, std::min(top, base)),
+                         QPointF(cx + bw / 2, std::max(top, base)));
         QPointF& anchor = anchors[static_cast<std::size_t>(i)];
         anchor = QPointF(cx + d / 2, top - d / 2);
         const QColor c = pt.color;

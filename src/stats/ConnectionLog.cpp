@@ -240,8 +240,8 @@ struct BadField
 // Makes `rec` of the fields and of the rest of the line, [restBegin, lineEnd) with its line
 // break; of the rest at most 48 bytes are kept. Returns the first number field that does not
 // read, whose record must not be kept; its line is 0 when every field reads.
-inline BadField buildRecord(const char* base, const RecordFields& f, std::size_t restBegin, std::size_t lineEnd,
-                            TConnectionRecord& rec)
+inline BadField buildRecord(const char* base, const RecordFields& f, std::size_t restBegin,
+                            std::size_t lineEnd, TConnectionRecord& rec)
 {
     std::int32_t numbers[10]{};
     BadField bad;
@@ -249,7 +249,8 @@ inline BadField buildRecord(const char* base, const RecordFields& f, std::size_t
         if (kTextOfField[field] >= 0) {
             const int t = kTextOfField[field];
             rec.textOffset[t] = static_cast<std::uint32_t>(f.start[field]);
-            rec.textLength[t] = static_cast<std::uint8_t>(std::min<std::size_t>(f.length[field], kFieldLimit[t]));
+            rec.textLength[t] =
+                static_cast<std::uint8_t>(std::min<std::size_t>(f.length[field], kFieldLimit[t]));
         } else if (auto v = parseInt32(std::string_view(base + f.start[field], f.length[field]))) {
             numbers[field] = *v;
         } else if (bad.line == 0) {
