@@ -1,11 +1,20 @@
 # evidor_forbid_links(<target> <library>...)
 # Fails the configuration when <target> links one of the libraries, directly or through any
 # library it links. Layers stay honest by what they link: a Gui-only library or the command line
-# must never pull in Qt Widgets. Checked once every target exists, at the end of the
-# configuration.
+# must never pull in Qt Widgets. A library name with `*` is a pattern (`Qt6::*`). Checked once
+# every target exists, at the end of the configuration; every broken rule is reported.
 function(evidor_forbid_links target)
     list(JOIN ARGN "," libs)
     set_property(GLOBAL APPEND PROPERTY EVIDOR_FORBIDDEN_LINKS "${target}=${libs}")
+endfunction()
+
+# evidor_forbid_qt(<target>...)
+# The Qt-free libraries link no Qt at all: no Qt target, versioned or not, and no Qt library
+# named by its file.
+function(evidor_forbid_qt)
+    foreach(target IN LISTS ARGN)
+        evidor_forbid_links(${target} Qt6::Core "Qt6::*" "Qt::*" "*libQt*")
+    endforeach()
 endfunction()
 
 # Everything `target` links, itself excluded, as resolved target names or plain items.
@@ -54,6 +63,16 @@ function(_evidor_check_forbidden_links)
         string(REPLACE "," ";" forbidden "${parts}")
         _evidor_link_closure(${target} closure)
         foreach(lib IN LISTS forbidden)
+            if(lib MATCHES "\\*")
+                string(REGEX REPLACE "([][.+?()^$|\\])" "\\\\\\1" pattern "${lib}")
+                string(REPLACE "*" ".*" pattern "${pattern}")
+                foreach(item IN LISTS closure)
+                    if(item MATCHES "^${pattern}$")
+                        message(SEND_ERROR "${target} must not link ${lib}; it links ${item}")
+                    endif()
+                endforeach()
+                continue()
+            endif()
             set(names "${lib}")
             if(TARGET ${lib})
                 get_target_property(aliased ${lib} ALIASED_TARGET)
@@ -63,7 +82,7 @@ function(_evidor_check_forbidden_links)
             endif()
             foreach(name IN LISTS names)
                 if(name IN_LIST closure)
-                    message(FATAL_ERROR "${target} must not link ${lib}; it links: ${closure}")
+                    message(SEND_ERROR "${target} must not link ${lib}; it links: ${closure}")
                 endif()
             endforeach()
         endforeach()

@@ -468,53 +468,98 @@ ChartScene::Layout ChartScene::layout(QPainter& painter, const QRect& target) co
     return l;
 }
 
-ChartScene::Geometry ChartScene::draw(QPainter& p, const QRect& target)
+// One drawing of the scene: the geometry its parts share and a function per part, called in
+// painting order. Each part leaves the painter's pen, brush and font to the next one as the
+// parts before it left them to it.
+struct ChartScene::Painter
 {
-    p.save();
-    const Layout l = layout(p, target);
-    const QFontMetricsF label(m_labelFont, p.device());
-    const QPointF off(l.depth, -l.depth);
+    Painter(const ChartScene& scene, QPainter& painter, const QRect& target)
+        : s(scene), p(painter), target(target), l(scene.layout(painter, target)),
+          label(scene.m_labelFont, painter.device()), off(l.depth, -l.depth), back(l.plot.translated(off)),
+          active(scene.activeSeries())
+    {
+    }
 
-    // Background.
-    if (m_gradientVisible) {
+    const ChartScene& s;
+    QPainter& p;
+    const QRect target;
+    const Layout l;
+    const QFontMetricsF label;
+    const QPointF off; ///< from the front plane to the back wall
+    const QRectF back; ///< the back wall
+    ChartSeries* const active;
+    std::vector<QString> marks;   ///< of the active series' points
+    std::vector<QPointF> anchors; ///< where each mark points to
+
+    bool shown(int index) const { return index >= l.ranges.xMin && index <= l.ranges.xMax; }
+
+    void background();
+    void title();
+    void walls();
+    void grid();
+    void leftAxis();
+    void bottomAxis();
+    void askMarkTexts();
+    void bars(const BarSeries& bars);
+    void line(const LineSeries& line);
+    void markBoxes();
+
+    // The bar styles: `bar` spans the value from the base line, `cx` is the slot's centre and
+    // `bw` the bar's width.
+    void rectangleBar(const QRectF& bar, const QColor& c);
+    void gradientBar(const QRectF& bar, const QColor& c);
+    void arrowBar(const QRectF& bar, double cx, double bw, bool up, const QColor& c);
+    void cylinderBar(const QRectF& bar, double cx, double bw, const QColor& c, QPointF& anchor);
+    void ellipseBar(const QRectF& bar, const QColor& c);
+    void pyramidBar(const QRectF& bar, double cx, bool inverted, const QColor& c, QPointF& anchor);
+};
+
+void ChartScene::Painter::background()
+{
+    if (s.m_gradientVisible) {
         QLinearGradient g(target.bottomLeft(), target.topRight());
-        g.setColorAt(0, m_gradientStart);
-        g.setColorAt(1, m_gradientEnd);
+        g.setColorAt(0, s.m_gradientStart);
+        g.setColorAt(1, s.m_gradientEnd);
         p.fillRect(target, g);
     } else {
         p.fillRect(target, Qt::white);
     }
+}
 
-    // Title.
-    p.setFont(m_titleFont);
-    p.setPen(m_titleColor);
-    const QFontMetricsF titleMetrics(m_titleFont, p.device());
-    for (int i = 0; i < m_titleLines.size(); ++i) {
-        const double w = titleMetrics.horizontalAdvance(m_titleLines[i]);
+void ChartScene::Painter::title()
+{
+    p.setFont(s.m_titleFont);
+    p.setPen(s.m_titleColor);
+    const QFontMetricsF titleMetrics(s.m_titleFont, p.device());
+    for (int i = 0; i < s.m_titleLines.size(); ++i) {
+        const double w = titleMetrics.horizontalAdvance(s.m_titleLines[i]);
         p.drawText(
             QPointF(target.left() + (target.width() - w) / 2, l.titleBaselines[static_cast<std::size_t>(i)]),
-            m_titleLines[i]);
+            s.m_titleLines[i]);
     }
+}
 
-    // Walls of the 3D look.
-    const QRectF back = l.plot.translated(off);
-    const QPen wallPen(QColor(128, 128, 128), 0);
-    if (m_view3D) {
-        p.setPen(wallPen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(back);
-        p.drawPolygon(QPolygonF({l.plot.topLeft(), back.topLeft(), back.bottomLeft(), l.plot.bottomLeft()}));
-        p.drawPolygon(
-            QPolygonF({l.plot.bottomLeft(), back.bottomLeft(), back.bottomRight(), l.plot.bottomRight()}));
-    }
+void ChartScene::Painter::walls()
+{
+    if (!s.m_view3D)
+        return;
+    p.setPen(QPen(QColor(128, 128, 128), 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(back);
+    p.drawPolygon(QPolygonF({l.plot.topLeft(), back.topLeft(), back.bottomLeft(), l.plot.bottomLeft()}));
+    p.drawPolygon(
+        QPolygonF({l.plot.bottomLeft(), back.bottomLeft(), back.bottomRight(), l.plot.bottomRight()}));
+}
 
-    // Grid lines: on the back wall and across the left wall in 3D.
+// Grid lines: on the back wall and across the left wall in 3D.
+void ChartScene::Painter::grid()
+{
     const QPen gridPen(QColor(128, 128, 128), 0, Qt::DotLine);
-    if (m_leftGrid) {
+    if (s.m_leftGrid) {
         p.setPen(gridPen);
         for (double v : l.ticks) {
             const double y = l.y(v);
-            if (m_view3D) {
+            if (s.m_view3D) {
                 p.drawLine(QPointF(l.plot.left(), y), QPointF(back.left(), y - l.depth));
                 p.drawLine(QPointF(back.left(), y - l.depth), QPointF(back.right(), y - l.depth));
             } else {
@@ -522,247 +567,273 @@ ChartScene::Geometry ChartScene::draw(QPainter& p, const QRect& target)
             }
         }
     }
-    ChartSeries* active = activeSeries();
-    if (m_bottomGrid && active) {
+    if (s.m_bottomGrid && active) {
         p.setPen(gridPen);
         for (int i = 0; i < active->count(); ++i) {
-            if (i < l.ranges.xMin || i > l.ranges.xMax)
+            if (!shown(i))
                 continue;
             const double x = l.x(i);
             p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.top()));
         }
     }
+}
 
-    // Axes, their ticks and labels.
-    const QPen axisPen(Qt::black, 0);
-    p.setPen(axisPen);
+// Both axis lines, and the left axis' ticks, values and title.
+void ChartScene::Painter::leftAxis()
+{
+    p.setPen(QPen(Qt::black, 0));
     p.drawLine(l.plot.bottomLeft(), l.plot.topLeft());
     p.drawLine(l.plot.bottomLeft(), l.plot.bottomRight());
-    p.setFont(m_labelFont);
+    p.setFont(s.m_labelFont);
     double labelsLeft = l.plot.left();
     for (double v : l.ticks) {
         const double y = l.y(v);
         p.drawLine(QPointF(l.plot.left() - kTickLength, y), QPointF(l.plot.left(), y));
-        const QString text = formatValue(v);
+        const QString text = s.formatValue(v);
         const double w = label.horizontalAdvance(text);
         const double x = l.plot.left() - kTickLength - 2 - w;
         labelsLeft = std::min(labelsLeft, x);
         p.drawText(QPointF(x, y - label.height() / 2 + label.ascent()), text);
     }
-    if (!m_leftAxisTitle.isEmpty()) {
+    if (!s.m_leftAxisTitle.isEmpty()) {
         // Rotated a quarter turn counter-clockwise, centred on the plot's height.
-        const double w = label.horizontalAdvance(m_leftAxisTitle);
+        const double w = label.horizontalAdvance(s.m_leftAxisTitle);
         p.save();
         p.translate(labelsLeft - 4 - label.descent(), l.plot.center().y() + w / 2);
         p.rotate(-90);
-        p.drawText(QPointF(0, 0), m_leftAxisTitle);
+        p.drawText(QPointF(0, 0), s.m_leftAxisTitle);
         p.restore();
     }
-    if (active) {
-        int row = 0;
-        for (int i = 0; i < active->count(); ++i) {
-            if (i < l.ranges.xMin || i > l.ranges.xMax)
-                continue;
-            const double x = l.x(i);
-            p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + kTickLength));
-            const QString& text = active->point(i).label;
-            const double w = label.horizontalAdvance(text);
-            const double baseline = l.plot.bottom() + kTickLength + 2 + label.ascent() +
-                                    (l.staggered && row % 2 == 1 ? label.height() : 0);
-            p.drawText(QPointF(x - w / 2, baseline), text);
-            ++row;
-        }
-    }
+}
 
-    // Series, clipped to the plot when zoomed in.
-    if (m_zoom) {
-        const QRectF clip = l.plot.united(back).adjusted(0, 0, 1, 1);
-        p.setClipRect(clip.toAlignedRect());
+// The points' ticks and labels, on two rows where one is too narrow.
+void ChartScene::Painter::bottomAxis()
+{
+    if (!active)
+        return;
+    int row = 0;
+    for (int i = 0; i < active->count(); ++i) {
+        if (!shown(i))
+            continue;
+        const double x = l.x(i);
+        p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + kTickLength));
+        const QString& text = active->point(i).label;
+        const double w = label.horizontalAdvance(text);
+        const double baseline = l.plot.bottom() + kTickLength + 2 + label.ascent() +
+                                (l.staggered && row % 2 == 1 ? label.height() : 0);
+        p.drawText(QPointF(x - w / 2, baseline), text);
+        ++row;
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
-    std::vector<QString> marks;
-    std::vector<QPointF> anchors;
-    if (active) {
-        // Mark texts are asked for once per point, in point order, before anything is drawn.
-        for (int i = 0; i < active->count(); ++i) {
-            QString text;
-            if (active->marksVisible()) {
-                text = active->proposedMarkText(i);
-                if (active->m_onGetMarkText)
-                    active->m_onGetMarkText(*active, i, text);
-            }
-            marks.push_back(text);
-        }
-        anchors.resize(static_cast<std::size_t>(active->count()));
-    }
+}
 
-    if (auto* bars = dynamic_cast<BarSeries*>(active)) {
-        const double bw = l.slotWidth() * bars->barWidthPercent() / 100.0;
-        const double base = l.y(std::clamp(0.0, l.ranges.yMin, l.ranges.yMax));
-        const double d = l.depth;
-        for (int i = 0; i < bars->count(); ++i) {
-            const auto& pt = bars->point(i);
-            const double cx = l.x(i);
-            const double top = l.y(pt.value);
-            const QRectF bar(QPointF(cx - bw / 2, std::min(top, base)),
-                             QPointF(cx + bw / 2, std::max(top, base)));
-            anchors[static_cast<std::size_t>(i)] = QPointF(cx + d / 2, top - d / 2);
-            const QColor c = pt.color;
-            p.setPen(QPen(Qt::black, 0));
-            // Shapes that taper or round off have nothing to show without a height; a flat box
-            // still marks the slot.
-            const bool boxy = bars->barStyle() == BarSeries::BarStyle::Rectangle ||
-                              bars->barStyle() == BarSeries::BarStyle::RectGradient;
-            if (!boxy && bar.height() < 0.5) {
-                anchors[static_cast<std::size_t>(i)] = QPointF(cx + d / 2, base - d / 2);
-                continue;
-            }
-            switch (bars->barStyle()) {
-            case BarSeries::BarStyle::Rectangle:
-                if (m_view3D)
-                    drawExtruded(p, rectPolygon(bar), c, c, d);
-                else {
-                    p.setBrush(c);
-                    p.drawRect(bar);
-                }
-                break;
-            case BarSeries::BarStyle::RectGradient: {
-                QLinearGradient g(bar.bottomLeft(), bar.topLeft());
-                g.setColorAt(0, c);
-                g.setColorAt(1, Qt::white);
-                if (m_view3D)
-                    drawExtruded(p, rectPolygon(bar), g, c, d);
-                else {
-                    p.setBrush(g);
-                    p.drawRect(bar);
-                }
-                break;
-            }
-            case BarSeries::BarStyle::Arrow: {
-                const double head = std::min(bw / 2, bar.height());
-                const double sw = bw / 4;
-                const bool up = pt.value >= 0;
-                const double tip = up ? bar.top() : bar.bottom();
-                const double foot = up ? bar.bottom() : bar.top();
-                const double neck = up ? tip + head : tip - head;
-                const QPolygonF arrow({QPointF(cx - sw, foot), QPointF(cx - sw, neck),
-                                       QPointF(bar.left(), neck), QPointF(cx, tip),
-                                       QPointF(bar.right(), neck), QPointF(cx + sw, neck),
-                                       QPointF(cx + sw, foot)});
-                if (m_view3D)
-                    drawExtruded(p, arrow, c, c, d);
-                else {
-                    p.setBrush(c);
-                    p.drawPolygon(arrow);
-                }
-                break;
-            }
-            case BarSeries::BarStyle::Cylinder: {
-                // A body shaded across between an elliptic floor and a lighter elliptic lid,
-                // all inside the bar's height.
-                const double eh = std::min(m_view3D ? std::max(d, bw / 4) : bw / 4, bar.height());
-                const QRectF lid(bar.left(), bar.top(), bw, eh);
-                const QRectF floor(bar.left(), bar.bottom() - eh, bw, eh);
-                QLinearGradient g(bar.topLeft(), bar.topRight());
-                g.setColorAt(0, c.darker(140));
-                g.setColorAt(0.4, c.lighter(130));
-                g.setColorAt(1, c.darker(160));
-                QPainterPath body;
-                body.addRect(
-                    QRectF(QPointF(bar.left(), lid.center().y()), QPointF(bar.right(), floor.center().y())));
-                body.addEllipse(floor);
-                body.setFillRule(Qt::WindingFill);
-                p.setPen(Qt::NoPen);
-                p.setBrush(g);
-                p.drawPath(body.simplified());
-                p.setPen(QPen(Qt::black, 0));
-                p.drawLine(QPointF(bar.left(), lid.center().y()), QPointF(bar.left(), floor.center().y()));
-                p.drawLine(QPointF(bar.right(), lid.center().y()), QPointF(bar.right(), floor.center().y()));
-                p.setBrush(Qt::NoBrush);
-                p.drawArc(floor, 180 * 16, 180 * 16);
-                p.setBrush(c.lighter(120));
-                p.drawEllipse(lid);
-                anchors[static_cast<std::size_t>(i)] = QPointF(cx, bar.top());
-                break;
-            }
-            case BarSeries::BarStyle::Ellipse:
-                if (m_view3D) {
-                    // A disc: its rim is the hull of the front and the pushed-back ellipse.
-                    const QPolygonF front = ellipsePolygon(bar);
-                    p.setBrush(c.darker(150));
-                    p.drawPolygon(convexHull(front + front.translated(off)));
-                    p.setBrush(c);
-                    p.drawEllipse(bar);
-                } else {
-                    p.setBrush(c);
-                    p.drawEllipse(bar);
-                }
-                break;
-            case BarSeries::BarStyle::Pyramid:
-            case BarSeries::BarStyle::InvPyramid: {
-                const bool inverted = bars->barStyle() == BarSeries::BarStyle::InvPyramid;
-                if (!m_view3D) {
-                    p.setBrush(c);
-                    p.drawPolygon(
-                        inverted ? QPolygonF({bar.topLeft(), bar.topRight(), QPointF(cx, bar.bottom())})
-                                 : QPolygonF({bar.bottomLeft(), bar.bottomRight(), QPointF(cx, bar.top())}));
-                } else if (!inverted) {
-                    // Square base on the floor, apex above its centre.
-                    const QPointF apex(cx + d / 2, bar.top() - d / 2);
-                    p.setBrush(c.darker(150));
-                    p.drawPolygon(QPolygonF({bar.bottomRight(), bar.bottomRight() + off, apex}));
-                    p.setBrush(c);
-                    p.drawPolygon(QPolygonF({bar.bottomLeft(), bar.bottomRight(), apex}));
-                } else {
-                    // Square lid at the top, apex below its centre.
-                    const QPointF apex(cx + d / 2, bar.bottom() - d / 2);
-                    p.setBrush(c.lighter(125));
-                    p.drawPolygon(QPolygonF(
-                        {bar.topLeft(), bar.topRight(), bar.topRight() + off, bar.topLeft() + off}));
-                    p.setBrush(c.darker(150));
-                    p.drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + off, apex}));
-                    p.setBrush(c);
-                    p.drawPolygon(QPolygonF({bar.topLeft(), bar.topRight(), apex}));
-                    anchors[static_cast<std::size_t>(i)] = QPointF(cx + d / 2, bar.top() - d);
-                }
-                if (!m_view3D)
-                    anchors[static_cast<std::size_t>(i)] = QPointF(cx, bar.top());
-                break;
-            }
-            }
-            if (!m_view3D && bars->barStyle() != BarSeries::BarStyle::Cylinder)
-                anchors[static_cast<std::size_t>(i)] = QPointF(cx, pt.value >= 0 ? bar.top() : bar.bottom());
+// Mark texts are asked for once per point, in point order, before any point is drawn.
+void ChartScene::Painter::askMarkTexts()
+{
+    if (!active)
+        return;
+    for (int i = 0; i < active->count(); ++i) {
+        QString text;
+        if (active->marksVisible()) {
+            text = active->proposedMarkText(i);
+            if (active->m_onGetMarkText)
+                active->m_onGetMarkText(*active, i, text);
         }
-    } else if (auto* line = dynamic_cast<LineSeries*>(active)) {
-        QPolygonF pts;
-        for (int i = 0; i < line->count(); ++i)
-            pts << QPointF(l.x(i), l.y(line->point(i).value));
-        const QPen linePen(line->color(), line->lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        if (m_view3D) {
-            // A ribbon along the line, as deep as the chart.
-            p.setPen(linePen);
-            p.setBrush(line->color().lighter(250));
-            for (int i = 0; i + 1 < pts.size(); ++i)
-                p.drawPolygon(QPolygonF({pts[i], pts[i + 1], pts[i + 1] + off, pts[i] + off}));
-        } else {
-            p.setPen(linePen);
-            p.setBrush(Qt::NoBrush);
-            p.drawPolyline(pts);
-        }
-        p.setPen(QPen(line->pointerColor().darker(130), 0));
-        p.setBrush(line->pointerColor());
-        const double r = line->pointerRadius();
-        for (int i = 0; i < pts.size(); ++i) {
-            p.drawEllipse(pts[i], r, r);
-            // In 3D the mark stands above the ribbon's back edge, where it stays readable.
-            anchors[static_cast<std::size_t>(i)] = pts[i] + off - QPointF(0, r);
-        }
+        marks.push_back(text);
     }
+    anchors.resize(static_cast<std::size_t>(active->count()));
+}
 
-    // Marks: boxes on arrows above the bars, bare text above the line's points.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(m_labelFont);
-    const bool barMarks = dynamic_cast<BarSeries*>(active) != nullptr;
+void ChartScene::Painter::rectangleBar(const QRectF& bar, const QColor& c)
+{
+    if (s.m_view3D) {
+        drawExtruded(p, rectPolygon(bar), c, c, l.depth);
+    } else {
+        p.setBrush(c);
+        p.drawRect(bar);
+    }
+}
+
+void ChartScene::Painter::gradientBar(const QRectF& bar, const QColor& c)
+{
+    QLinearGradient g(bar.bottomLeft(), bar.topLeft());
+    g.setColorAt(0, c);
+    g.setColorAt(1, Qt::white);
+    if (s.m_view3D) {
+        drawExtruded(p, rectPolygon(bar), g, c, l.depth);
+    } else {
+        p.setBrush(g);
+        p.drawRect(bar);
+    }
+}
+
+void ChartScene::Painter::arrowBar(const QRectF& bar, double cx, double bw, bool up, const QColor& c)
+{
+    const double head = std::min(bw / 2, bar.height());
+    const double sw = bw / 4;
+    const double tip = up ? bar.top() : bar.bottom();
+    const double foot = up ? bar.bottom() : bar.top();
+    const double neck = up ? tip + head : tip - head;
+    const QPolygonF arrow({QPointF(cx - sw, foot), QPointF(cx - sw, neck), QPointF(bar.left(), neck),
+                           QPointF(cx, tip), QPointF(bar.right(), neck), QPointF(cx + sw, neck),
+                           QPointF(cx + sw, foot)});
+    if (s.m_view3D) {
+        drawExtruded(p, arrow, c, c, l.depth);
+    } else {
+        p.setBrush(c);
+        p.drawPolygon(arrow);
+    }
+}
+
+// A body shaded across between an elliptic floor and a lighter elliptic lid, all inside the
+// bar's height. Its mark points to the lid.
+void ChartScene::Painter::cylinderBar(const QRectF& bar, double cx, double bw, const QColor& c,
+                                      QPointF& anchor)
+{
+    const double eh = std::min(s.m_view3D ? std::max(l.depth, bw / 4) : bw / 4, bar.height());
+    const QRectF lid(bar.left(), bar.top(), bw, eh);
+    const QRectF floor(bar.left(), bar.bottom() - eh, bw, eh);
+    QLinearGradient g(bar.topLeft(), bar.topRight());
+    g.setColorAt(0, c.darker(140));
+    g.setColorAt(0.4, c.lighter(130));
+    g.setColorAt(1, c.darker(160));
+    QPainterPath body;
+    body.addRect(QRectF(QPointF(bar.left(), lid.center().y()), QPointF(bar.right(), floor.center().y())));
+    body.addEllipse(floor);
+    body.setFillRule(Qt::WindingFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(body.simplified());
+    p.setPen(QPen(Qt::black, 0));
+    p.drawLine(QPointF(bar.left(), lid.center().y()), QPointF(bar.left(), floor.center().y()));
+    p.drawLine(QPointF(bar.right(), lid.center().y()), QPointF(bar.right(), floor.center().y()));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(floor, 180 * 16, 180 * 16);
+    p.setBrush(c.lighter(120));
+    p.drawEllipse(lid);
+    anchor = QPointF(cx, bar.top());
+}
+
+void ChartScene::Painter::ellipseBar(const QRectF& bar, const QColor& c)
+{
+    if (s.m_view3D) {
+        // A disc: its rim is the hull of the front and the pushed-back ellipse.
+        const QPolygonF front = ellipsePolygon(bar);
+        p.setBrush(c.darker(150));
+        p.drawPolygon(convexHull(front + front.translated(off)));
+    }
+    p.setBrush(c);
+    p.drawEllipse(bar);
+}
+
+// In 3D a pyramid stands on a square base with its apex above the base's centre; the inverted
+// one hangs from a square lid with its apex below, and its mark points above the lid.
+void ChartScene::Painter::pyramidBar(const QRectF& bar, double cx, bool inverted, const QColor& c,
+                                     QPointF& anchor)
+{
+    const double d = l.depth;
+    if (!s.m_view3D) {
+        p.setBrush(c);
+        p.drawPolygon(inverted ? QPolygonF({bar.topLeft(), bar.topRight(), QPointF(cx, bar.bottom())})
+                               : QPolygonF({bar.bottomLeft(), bar.bottomRight(), QPointF(cx, bar.top())}));
+        anchor = QPointF(cx, bar.top());
+    } else if (!inverted) {
+        const QPointF apex(cx + d / 2, bar.top() - d / 2);
+        p.setBrush(c.darker(150));
+        p.drawPolygon(QPolygonF({bar.bottomRight(), bar.bottomRight() + off, apex}));
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF({bar.bottomLeft(), bar.bottomRight(), apex}));
+    } else {
+        const QPointF apex(cx + d / 2, bar.bottom() - d / 2);
+        p.setBrush(c.lighter(125));
+        p.drawPolygon(QPolygonF({bar.topLeft(), bar.topRight(), bar.topRight() + off, bar.topLeft() + off}));
+        p.setBrush(c.darker(150));
+        p.drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + off, apex}));
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF({bar.topLeft(), bar.topRight(), apex}));
+        anchor = QPointF(cx + d / 2, bar.top() - d);
+    }
+}
+
+void ChartScene::Painter::bars(const BarSeries& bars)
+{
+    using Style = BarSeries::BarStyle;
+    const Style style = bars.barStyle();
+    const double bw = l.slotWidth() * bars.barWidthPercent() / 100.0;
+    const double base = l.y(std::clamp(0.0, l.ranges.yMin, l.ranges.yMax));
+    const double d = l.depth;
+    // Shapes that taper or round off have nothing to show without a height; a flat box still
+    // marks the slot.
+    const bool boxy = style == Style::Rectangle || style == Style::RectGradient;
+    for (int i = 0; i < bars.count(); ++i) {
+        const auto& pt = bars.point(i);
+        const double cx = l.x(i);
+        const double top = l.y(pt.value);
+        const QRectF bar(QPointF(cx - bw / 2, std::min(top, base)),
+                         QPointF(cx + bw / 2, std::max(top, base)));
+        QPointF& anchor = anchors[static_cast<std::size_t>(i)];
+        anchor = QPointF(cx + d / 2, top - d / 2);
+        const QColor c = pt.color;
+        p.setPen(QPen(Qt::black, 0));
+        if (!boxy && bar.height() < 0.5) {
+            anchor = QPointF(cx + d / 2, base - d / 2);
+            continue;
+        }
+        switch (style) {
+        case Style::Rectangle:
+            rectangleBar(bar, c);
+            break;
+        case Style::RectGradient:
+            gradientBar(bar, c);
+            break;
+        case Style::Arrow:
+            arrowBar(bar, cx, bw, pt.value >= 0, c);
+            break;
+        case Style::Cylinder:
+            cylinderBar(bar, cx, bw, c, anchor);
+            break;
+        case Style::Ellipse:
+            ellipseBar(bar, c);
+            break;
+        case Style::Pyramid:
+        case Style::InvPyramid:
+            pyramidBar(bar, cx, style == Style::InvPyramid, c, anchor);
+            break;
+        }
+        if (!s.m_view3D && style != Style::Cylinder)
+            anchor = QPointF(cx, pt.value >= 0 ? bar.top() : bar.bottom());
+    }
+}
+
+void ChartScene::Painter::line(const LineSeries& line)
+{
+    QPolygonF pts;
+    for (int i = 0; i < line.count(); ++i)
+        pts << QPointF(l.x(i), l.y(line.point(i).value));
+    p.setPen(QPen(line.color(), line.lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (s.m_view3D) {
+        // A ribbon along the line, as deep as the chart.
+        p.setBrush(line.color().lighter(250));
+        for (int i = 0; i + 1 < pts.size(); ++i)
+            p.drawPolygon(QPolygonF({pts[i], pts[i + 1], pts[i + 1] + off, pts[i] + off}));
+    } else {
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(pts);
+    }
+    p.setPen(QPen(line.pointerColor().darker(130), 0));
+    p.setBrush(line.pointerColor());
+    const double r = line.pointerRadius();
+    for (int i = 0; i < pts.size(); ++i) {
+        p.drawEllipse(pts[i], r, r);
+        // In 3D the mark stands above the ribbon's back edge, where it stays readable.
+        anchors[static_cast<std::size_t>(i)] = pts[i] + off - QPointF(0, r);
+    }
+}
+
+// Marks: boxes on arrows above the bars, bare text above the line's points.
+void ChartScene::Painter::markBoxes()
+{
+    p.setFont(s.m_labelFont);
+    const bool barMarks = dynamic_cast<const BarSeries*>(active) != nullptr;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (marks[i].isEmpty())
             continue;
@@ -784,8 +855,31 @@ ChartScene::Geometry ChartScene::draw(QPainter& p, const QRect& target)
             p.drawText(QPointF(left, a.y() - 2 - label.descent()), marks[i]);
         }
     }
+}
+
+ChartScene::Geometry ChartScene::draw(QPainter& p, const QRect& target)
+{
+    p.save();
+    Painter painter(*this, p, target);
+    painter.background();
+    painter.title();
+    painter.walls();
+    painter.grid();
+    painter.leftAxis();
+    painter.bottomAxis();
+    // The series, clipped to the plot when zoomed in, and smoothed; the marks stay sharp.
+    if (m_zoom)
+        p.setClipRect(painter.l.plot.united(painter.back).adjusted(0, 0, 1, 1).toAlignedRect());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    painter.askMarkTexts();
+    if (const auto* bars = dynamic_cast<const BarSeries*>(painter.active))
+        painter.bars(*bars);
+    else if (const auto* line = dynamic_cast<const LineSeries*>(painter.active))
+        painter.line(*line);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    painter.markBoxes();
     p.restore();
-    return {l.plot, l.ranges, l.autoRanges};
+    return {painter.l.plot, painter.l.ranges, painter.l.autoRanges};
 }
 
 QImage ChartScene::toImage(QSize size)

@@ -224,6 +224,7 @@ public:
 private:
     friend class ChartSeries;
     struct Layout;
+    struct Painter;
 
     void changed();
     Layout layout(QPainter& painter, const QRect& target) const;

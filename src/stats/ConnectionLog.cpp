@@ -131,6 +131,147 @@ struct BlankMask
     static constexpr std::size_t kWindow = 128;
 };
 
+// Where the ten fields of one record lie in the buffer, and the line each of them is on.
+struct RecordFields
+{
+    std::size_t start[10];
+    std::size_t length[10];
+    std::int64_t line[10];
+};
+
+// The fast path: the fields of a record that stands whole on one short line, from one blank
+// mask of the kWindow bytes at `line`. Token starts are non-blanks after a blank, token ends
+// blanks after a non-blank; bits at and past the line's end are blank, so every token ends
+// inside the window. Returns the offset just past the tenth field from `line`, or 0 when the
+// line holds fewer than ten fields.
+inline std::size_t splitShortLine(const char* line, std::size_t lineLength, std::size_t offset,
+                                  std::int64_t lineNumber, RecordFields& f)
+{
+    const BlankMask mask(line, lineLength);
+    const std::uint64_t blankLo = mask.word[0], blankHi = mask.word[1];
+    std::uint64_t startLo = ~blankLo & ((blankLo << 1) | 1);
+    std::uint64_t startHi = ~blankHi & ((blankHi << 1) | (blankLo >> 63));
+    std::uint64_t endLo = blankLo & (~blankLo << 1);
+    std::uint64_t endHi = blankHi & ((~blankHi << 1) | (~blankLo >> 63));
+    if (std::popcount(startLo) + std::popcount(startHi) < 10)
+        return 0;
+    std::size_t last = 0;
+    for (int field = 0; field < 10; ++field) {
+        const std::size_t s = startLo ? static_cast<std::size_t>(std::countr_zero(startLo))
+                                      : 64 + static_cast<std::size_t>(std::countr_zero(startHi));
+        if (startLo)
+            startLo &= startLo - 1;
+        else
+            startHi &= startHi - 1;
+        const std::size_t e = endLo ? static_cast<std::size_t>(std::countr_zero(endLo))
+                                    : 64 + static_cast<std::size_t>(std::countr_zero(endHi));
+        if (endLo)
+            endLo &= endLo - 1;
+        else
+            endHi &= endHi - 1;
+        f.start[field] = offset + s;
+        f.length[field] = e - s;
+        f.line[field] = lineNumber;
+        last = e;
+    }
+    return last;
+}
+
+// The slow path: the log read token by token, counting lines. Only the part before `end`
+// is read, and the line feed at end - 1 stops every token.
+struct TokenReader
+{
+    const char* base;
+    std::size_t end;
+    std::size_t pos = 0;
+    std::int64_t line = 1;
+
+    void skipBlanks()
+    {
+        while (pos < end && isBlank(base[pos])) {
+            if (base[pos] == '\n')
+                ++line;
+            ++pos;
+        }
+    }
+    // The length of the next token, whose offset goes to `start`; 0 at the end.
+    std::size_t next(std::size_t& start)
+    {
+        skipBlanks();
+        start = pos;
+        if (pos >= end)
+            return 0;
+        while (!isBlank(base[pos]))
+            ++pos;
+        return pos - start;
+    }
+    // The ten fields of a record that may run over several lines; false when the data ends first.
+    bool split(RecordFields& f)
+    {
+        for (int field = 0; field < 10; ++field) {
+            f.length[field] = next(f.start[field]);
+            f.line[field] = line;
+            if (f.length[field] == 0)
+                return false;
+        }
+        return true;
+    }
+};
+
+// Token positions of fields 1..10 among the record's texts, -1 for the number fields.
+constexpr int kTextOfField[10] = {TConnectionRecord::Date,
+                                  TConnectionRecord::Time,
+                                  TConnectionRecord::Day,
+                                  TConnectionRecord::Duration,
+                                  -1,
+                                  -1,
+                                  -1,
+                                  -1,
+                                  -1,
+                                  TConnectionRecord::Utilisation};
+
+// The first number field that does not read: its line and text.
+struct BadField
+{
+    std::int64_t line = 0;
+    std::string_view text;
+};
+
+// Makes `rec` of the fields and of the rest of the line, [restBegin, lineEnd) with its line
+// break; of the rest at most 48 bytes are kept. Returns the first number field that does not
+// read, whose record must not be kept; its line is 0 when every field reads.
+inline BadField buildRecord(const char* base, const RecordFields& f, std::size_t restBegin,
+                            std::size_t lineEnd, TConnectionRecord& rec)
+{
+    std::int32_t numbers[10]{};
+    BadField bad;
+    for (int field = 0; field < 10; ++field) {
+        if (kTextOfField[field] >= 0) {
+            const int t = kTextOfField[field];
+            rec.textOffset[t] = static_cast<std::uint32_t>(f.start[field]);
+            rec.textLength[t] =
+                static_cast<std::uint8_t>(std::min<std::size_t>(f.length[field], kFieldLimit[t]));
+        } else if (auto v = parseInt32(std::string_view(base + f.start[field], f.length[field]))) {
+            numbers[field] = *v;
+        } else if (bad.line == 0) {
+            bad = {f.line[field], std::string_view(base + f.start[field], f.length[field])};
+        }
+    }
+    std::size_t restEnd = std::min(lineEnd, restBegin + kFieldLimit[TConnectionRecord::Isp]);
+    while (restBegin < restEnd && isBlank(base[restBegin]))
+        ++restBegin;
+    while (restEnd > restBegin && isBlank(base[restEnd - 1]))
+        --restEnd;
+    rec.textOffset[TConnectionRecord::Isp] = static_cast<std::uint32_t>(restBegin);
+    rec.textLength[TConnectionRecord::Isp] = static_cast<std::uint8_t>(restEnd - restBegin);
+    rec.Price = numbers[4];
+    rec.Impulses = numbers[5];
+    rec.Sent = numbers[6];
+    rec.Received = numbers[7];
+    rec.Speed = numbers[8];
+    return bad;
+}
+
 } // namespace
 
 ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::size_t padding)
@@ -149,103 +290,33 @@ ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::siz
     // reallocates; the memory of records never made is not touched.
     log.Records.reserve(end / 20 + 1);
 
-    std::size_t pos = 0;
-    std::int64_t line = 1;
-    auto skipBlanks = [&] {
-        while (pos < end && isBlank(base[pos])) {
-            if (base[pos] == '\n')
-                ++line;
-            ++pos;
-        }
-    };
-    auto nextToken = [&](std::size_t& start) -> std::size_t {
-        skipBlanks();
-        start = pos;
-        if (pos >= end)
-            return 0;
-        // The line feed at end - 1 stops every token, so no bound check is needed here.
-        while (!isBlank(base[pos]))
-            ++pos;
-        return pos - start;
-    };
     auto skip = [&](std::int64_t atLine, std::string_view what) {
         if (log.skippedCount++ == 0)
             log.firstSkipped = {atLine, std::string(what)};
     };
 
-    // Token positions of fields 1..10, in log order.
-    static constexpr int kTextOfField[10] = {TConnectionRecord::Date,
-                                             TConnectionRecord::Time,
-                                             TConnectionRecord::Day,
-                                             TConnectionRecord::Duration,
-                                             -1,
-                                             -1,
-                                             -1,
-                                             -1,
-                                             -1,
-                                             TConnectionRecord::Utilisation};
-
     // Every record consumes at least one line feed (its rest of line ends with one), so the
     // records never outnumber the lines ended by a line feed.
-    std::size_t starts[10];
-    std::size_t lengths[10];
-    std::int64_t tokenLines[10];
+    TokenReader in{base, end};
+    RecordFields fields;
     for (;;) {
-        skipBlanks();
-        if (pos >= end)
+        in.skipBlanks();
+        if (in.pos >= end)
             break;
 
-        const std::size_t recordStart = pos;
-        const std::int64_t recordLine = line;
-        // A whole record on one short line, the usual case: its fields come from one blank mask.
-        bool fast = false;
-        const char* lf = static_cast<const char*>(std::memchr(base + pos, '\n', end - pos));
-        const std::size_t lineLength = static_cast<std::size_t>(lf - (base + pos));
-        if (lineLength < BlankMask::kWindow && pos + BlankMask::kWindow <= size + padding) {
-            // Token starts are non-blanks after a blank, token ends blanks after a non-blank;
-            // bits at and past the line's end are blank, so every token ends inside the window.
-            const BlankMask mask(base + pos, lineLength);
-            const std::uint64_t blankLo = mask.word[0], blankHi = mask.word[1];
-            std::uint64_t startLo = ~blankLo & ((blankLo << 1) | 1);
-            std::uint64_t startHi = ~blankHi & ((blankHi << 1) | (blankLo >> 63));
-            std::uint64_t endLo = blankLo & (~blankLo << 1);
-            std::uint64_t endHi = blankHi & ((~blankHi << 1) | (~blankLo >> 63));
-            if (std::popcount(startLo) + std::popcount(startHi) >= 10) {
-                std::size_t last = 0;
-                for (int field = 0; field < 10; ++field) {
-                    const std::size_t s = startLo ? static_cast<std::size_t>(std::countr_zero(startLo))
-                                                  : 64 + static_cast<std::size_t>(std::countr_zero(startHi));
-                    if (startLo)
-                        startLo &= startLo - 1;
-                    else
-                        startHi &= startHi - 1;
-                    const std::size_t e = endLo ? static_cast<std::size_t>(std::countr_zero(endLo))
-                                                : 64 + static_cast<std::size_t>(std::countr_zero(endHi));
-                    if (endLo)
-                        endLo &= endLo - 1;
-                    else
-                        endHi &= endHi - 1;
-                    starts[field] = pos + s;
-                    lengths[field] = e - s;
-                    tokenLines[field] = line;
-                    last = e;
-                }
-                fast = true;
-                pos += last;
-            }
-        }
-        bool complete = true;
-        if (!fast) {
-            for (int field = 0; field < 10; ++field) {
-                lengths[field] = nextToken(starts[field]);
-                tokenLines[field] = line;
-                if (lengths[field] == 0) {
-                    complete = false;
-                    break;
-                }
-            }
-        }
-        if (!complete) {
+        const std::size_t recordStart = in.pos;
+        const std::int64_t recordLine = in.line;
+        // A whole record on one short line, the usual case, takes the fast path.
+        const char* lf = static_cast<const char*>(std::memchr(base + in.pos, '\n', end - in.pos));
+        const std::size_t lineLength = static_cast<std::size_t>(lf - (base + in.pos));
+        std::size_t fastEnd = 0;
+        if (lineLength < BlankMask::kWindow && in.pos + BlankMask::kWindow <= size + padding)
+            fastEnd = splitShortLine(base + in.pos, lineLength, in.pos, in.line, fields);
+        if (fastEnd != 0) {
+            in.pos += fastEnd;
+        } else if (in.split(fields)) {
+            lf = static_cast<const char*>(std::memchr(base + in.pos, '\n', end - in.pos));
+        } else {
             // A last line with fewer than ten fields: nothing to make a record of. It is named
             // by what it holds.
             std::string_view partial(base + recordStart, end - recordStart);
@@ -255,50 +326,15 @@ ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::siz
             break;
         }
 
-        TConnectionRecord rec;
-        std::int32_t numbers[10]{};
-        bool numbersOk = true;
-        std::int64_t badLine = 0;
-        std::string_view badText;
-        for (int field = 0; field < 10; ++field) {
-            if (kTextOfField[field] >= 0) {
-                const int t = kTextOfField[field];
-                rec.textOffset[t] = static_cast<std::uint32_t>(starts[field]);
-                rec.textLength[t] =
-                    static_cast<std::uint8_t>(std::min<std::size_t>(lengths[field], kFieldLimit[t]));
-            } else if (auto v = parseInt32(std::string_view(base + starts[field], lengths[field]))) {
-                numbers[field] = *v;
-            } else if (numbersOk) {
-                numbersOk = false;
-                badLine = tokenLines[field];
-                badText = std::string_view(base + starts[field], lengths[field]);
-            }
-        }
-        // The rest of the line, at most 48 bytes with its line break; the excess is discarded.
-        if (!fast)
-            lf = static_cast<const char*>(std::memchr(base + pos, '\n', end - pos));
         const std::size_t lineEnd = static_cast<std::size_t>(lf - base) + 1;
-        std::size_t restBegin = pos;
-        std::size_t restEnd = std::min(lineEnd, pos + kFieldLimit[TConnectionRecord::Isp]);
-        while (restBegin < restEnd && isBlank(base[restBegin]))
-            ++restBegin;
-        while (restEnd > restBegin && isBlank(base[restEnd - 1]))
-            --restEnd;
-        rec.textOffset[TConnectionRecord::Isp] = static_cast<std::uint32_t>(restBegin);
-        rec.textLength[TConnectionRecord::Isp] = static_cast<std::uint8_t>(restEnd - restBegin);
-        pos = lineEnd;
-        const std::int64_t recordEndLine = line;
-        ++line;
-
-        if (!numbersOk) {
-            skip(badLine ? badLine : recordEndLine, badText);
+        TConnectionRecord rec;
+        const BadField bad = buildRecord(base, fields, in.pos, lineEnd, rec);
+        in.pos = lineEnd;
+        ++in.line;
+        if (bad.line != 0) {
+            skip(bad.line, bad.text);
             continue;
         }
-        rec.Price = numbers[4];
-        rec.Impulses = numbers[5];
-        rec.Sent = numbers[6];
-        rec.Received = numbers[7];
-        rec.Speed = numbers[8];
         rec.RowRecord = static_cast<std::int32_t>(log.Records.size());
         log.Records.push_back(rec);
     }

@@ -1,6 +1,5 @@
 #include "Grafy.h"
 
-#include "Main.h"
 #include "platform/AtomicFile.h"
 #include "tariff/ImpulseComputation.h"
 #include "widgets/ColorCombo.h"
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,15 +27,15 @@ const QColor kLightYellow(255, 255, 191);
 
 } // namespace
 
-TfGrafy::TfGrafy(TfMain& fMain, ChartStatistics& statistics, QWidget* parent)
-    : QDialog(parent), m_main(fMain), m_statistics(statistics)
+TfGrafy::TfGrafy(IChartsHost& host, ChartStatistics& statistics, QWidget* parent)
+    : QDialog(parent), m_host(host), m_statistics(statistics)
 {
     // 1. The form and its controls.
     buildForm();
     // 2. A computation of its own: no tariff yet, band values in force 0.
-    m_computation = std::make_unique<ImpulseComputation>(m_main.prompts(), m_statistics);
+    m_computation = std::make_unique<ImpulseComputation>(m_host.prompts(), m_statistics);
     // 3. The period to come back to.
-    m_savedPeriod = m_main.ComboBox1->currentIndex();
+    m_savedPeriod = m_host.periodIndex();
     // 4. The pass, whose messages come before the window.
     RunPeriodPass();
 }
@@ -106,7 +104,7 @@ void TfGrafy::buildForm()
     Graf = new Chart(this);
     Graf->setObjectName(QStringLiteral("Graf"));
     layout->addWidget(Graf, 1);
-    m_graf = std::make_unique<GrafChart>(Graf->scene(), m_statistics, m_main.regional());
+    m_graf = std::make_unique<GrafChart>(Graf->scene(), m_statistics, m_host.regional());
     Series1 = m_graf->Series1();
     Series2 = m_graf->Series2();
 
@@ -139,7 +137,7 @@ void TfGrafy::RunPeriodPass()
     if (!m_computation)
         return;
     ++m_passes;
-    const PassSummary summary = m_computation->RunPeriodPass(m_main, m_main.regional());
+    const PassSummary summary = m_computation->RunPeriodPass(m_host, m_host.regional());
     // The pass leaves the statistics of an earlier period alone when this one has no
     // connections; its charts show nothing rather than another period's figures.
     if (summary.emptyPeriod)
@@ -148,7 +146,14 @@ void TfGrafy::RunPeriodPass()
 
 void TfGrafy::showPeriodCaption()
 {
-    setWindowTitle(QStringLiteral("Grafy - ") + m_main.Obdobie->text());
+    setWindowTitle(QStringLiteral("Grafy - ") + QString::fromStdString(m_host.periodCaption()));
+}
+
+void TfGrafy::showHostPeriod(int index)
+{
+    m_host.showPeriodIndex(index);
+    RunPeriodPass();
+    showPeriodCaption();
 }
 
 void TfGrafy::showEvent(QShowEvent* event)
@@ -172,17 +177,8 @@ void TfGrafy::FormShow()
 
 void TfGrafy::ComboBox1Change()
 {
-    auto setMainPeriod = [this](int index) {
-        {
-            const QSignalBlocker block(m_main.ComboBox1);
-            m_main.ComboBox1->setCurrentIndex(index);
-        }
-        m_main.ComboBox1Change();
-        RunPeriodPass();
-        showPeriodCaption();
-    };
-    if (m_main.ComboBox1->currentIndex() != m_savedPeriod)
-        setMainPeriod(m_savedPeriod);
+    if (m_host.periodIndex() != m_savedPeriod)
+        showHostPeriod(m_savedPeriod);
     const int kind = ComboBox1->currentIndex();
     switch (kind) {
     case KindDayProfile:
@@ -192,7 +188,8 @@ void TfGrafy::ComboBox1Change()
         BuildChart(kind);
         break;
     case KindMonthPrice:
-        setMainPeriod(0);
+        // Walked again on every choice, even when its period is listed already.
+        showHostPeriod(chartPeriodIndex(kind, m_savedPeriod));
         BuildChart(kind);
         break;
     default:
@@ -239,7 +236,7 @@ void TfGrafy::SpeedButton1Click()
         return;
     const std::string bytes = Graf->toMetafile();
     if (const auto error = writeFileAtomically(path.toStdString(), bytes))
-        m_main.prompts().message("Graf sa nepodarilo uložiť do súboru " + path.toStdString() + "\n" + *error);
+        m_host.prompts().message("Graf sa nepodarilo uložiť do súboru " + path.toStdString() + "\n" + *error);
 }
 
 void TfGrafy::FormKeyDown(int key)
@@ -259,15 +256,11 @@ void TfGrafy::FormClose()
     if (m_closed)
         return;
     m_closed = true;
-    {
-        const QSignalBlocker block(m_main.ComboBox1);
-        m_main.ComboBox1->setCurrentIndex(m_savedPeriod);
-    }
-    m_main.ComboBox1Change();
+    m_host.showPeriodIndex(m_savedPeriod);
     m_computation.reset();
 }
 
-void Grafy1Click(TfMain& fMain)
+void Grafy1Click(IChartsHost& fMain)
 {
     auto fGrafy = std::make_unique<TfGrafy>(fMain);
     fGrafy->exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartPeriod.h"
 #include "charts/ChartStatistics.h"
 #include "draw/GrafChart.h"
 #include "widgets/Chart.h"
@@ -19,16 +20,16 @@ namespace evidor {
 
 class ColorCombo;
 class ImpulseComputation;
-class TfMain;
 
 /// The charts window: the day profile, the weekday charts and the month chart of the period the
 /// main window lists, with their look, and the chart's export as a Windows metafile. Creating
-/// it runs the period pass (with its validation messages) before it appears.
+/// it runs the period pass (with its validation messages) before it appears. It reaches the main
+/// window only through `host`, which must outlive it.
 class TfGrafy : public QDialog
 {
 public:
     /// `statistics` are the program's unless a test gives its own.
-    explicit TfGrafy(TfMain& fMain, ChartStatistics& statistics = ChartStatistics::program(),
+    explicit TfGrafy(IChartsHost& host, ChartStatistics& statistics = ChartStatistics::program(),
                      QWidget* parent = nullptr);
     ~TfGrafy() override;
 
@@ -77,8 +78,10 @@ private:
     void buildForm();
     void RunPeriodPass();
     void showPeriodCaption();
+    /// Lists the period of month list index `index` in the main window, walks it and names it.
+    void showHostPeriod(int index);
 
-    TfMain& m_main;
+    IChartsHost& m_host;
     ChartStatistics& m_statistics;
     std::unique_ptr<GrafChart> m_graf;
     std::unique_ptr<ImpulseComputation> m_computation;
@@ -89,6 +92,6 @@ private:
 
 /// The main window's menu command "Grafy": a new charts window, shown modally and destroyed
 /// when it closes.
-void Grafy1Click(TfMain& fMain);
+void Grafy1Click(IChartsHost& fMain);
 
 } // namespace evidor

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "settings/MeterSettings.h"
+#include "stats/TotalsLines.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -109,22 +110,19 @@ void TfMain::buildControls()
     grid->setHorizontalSpacing(12);
     QFont bold = font();
     bold.setBold(true);
-    auto row = [&](int r, const QString& title, QLabel*& value, const char* name, const QString& initial) {
-        grid->addWidget(makeLabel(Panel1, nullptr, title), r, 0);
+    auto row = [&](TotalsLine r, QLabel*& value, const char* name, const QString& initial) {
+        grid->addWidget(makeLabel(Panel1, nullptr, QString::fromUtf8(kTotalsTitles[r])), r, 0);
         value = makeLabel(Panel1, name, initial);
         value->setFont(bold);
         grid->addWidget(value, r, 1);
     };
-    row(0, QStringLiteral("Zúčtovacie obdobie :"), Obdobie, "Obdobie", QStringLiteral("Január 2000"));
-    row(1, QStringLiteral("Celkový čas :"), lCelkovyCas, "lCelkovyCas", QStringLiteral("00:00:00"));
-    row(2, QStringLiteral("Celkový počet impulzov :"), Impulzy, "Impulzy", QStringLiteral("0"));
-    row(3, QStringLiteral("Celková suma :"), CelkovaSuma, "CelkovaSuma", QStringLiteral("000,00 Sk"));
-    row(4, QStringLiteral("Celkovo prijaté :"), CelkovoPrijate, "CelkovoPrijate",
-        QStringLiteral("000,00 kB"));
-    row(5, QStringLiteral("Celkovo odoslané :"), CelkovoOdoslane, "CelkovoOdoslane",
-        QStringLiteral("000,00 kB"));
-    row(6, QStringLiteral("Priemerná rýchlosť :"), PriemRychlost, "PriemRychlost",
-        QStringLiteral("00 000 bps"));
+    row(LineObdobie, Obdobie, "Obdobie", QStringLiteral("Január 2000"));
+    row(LineCelkovyCas, lCelkovyCas, "lCelkovyCas", QStringLiteral("00:00:00"));
+    row(LineImpulzy, Impulzy, "Impulzy", QStringLiteral("0"));
+    row(LineCelkovaSuma, CelkovaSuma, "CelkovaSuma", QStringLiteral("000,00 Sk"));
+    row(LineCelkovoPrijate, CelkovoPrijate, "CelkovoPrijate", QStringLiteral("000,00 kB"));
+    row(LineCelkovoOdoslane, CelkovoOdoslane, "CelkovoOdoslane", QStringLiteral("000,00 kB"));
+    row(LinePriemRychlost, PriemRychlost, "PriemRychlost", QStringLiteral("00 000 bps"));
     grid->setColumnStretch(1, 1);
 
     // Period choice, top right.
@@ -241,6 +239,25 @@ void TfMain::ComboBox1Change()
     Month = static_cast<std::uint16_t>(index);
     Year = static_cast<std::uint16_t>(year);
     ShowPeriod();
+}
+
+int TfMain::periodIndex() const
+{
+    return ComboBox1->currentIndex();
+}
+
+void TfMain::showPeriodIndex(int index)
+{
+    // The month list's change runs ComboBox1Change; an unchanged index runs it here.
+    if (ComboBox1->currentIndex() == index)
+        ComboBox1Change();
+    else
+        ComboBox1->setCurrentIndex(index);
+}
+
+std::string TfMain::periodCaption() const
+{
+    return Obdobie->text().toStdString();
 }
 
 bool TfMain::InPeriod(std::int32_t i) const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "charts/ChartPeriod.h"
 #include "platform/Prompts.h"
 #include "platform/Regional.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
-#include "tariff/PeriodHost.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -49,7 +49,7 @@ struct MainContext
 void useSettingsStore(MainContext& ctx, IHive& hive);
 
 /// The statistics window: the connection log of a month or a year with its totals.
-class TfMain : public QMainWindow, public IPeriodHost
+class TfMain : public QMainWindow, public IChartsHost
 {
 public:
     static constexpr const char* kWebAddress = "https://www.linkora.sk";
@@ -68,8 +68,8 @@ public:
     ConnectionLog& log() { return m_log; }
     const ConnectionLog& log() const { return m_log; }
     std::int32_t RecordCount() const { return m_log.RecordCount; }
-    IPrompts& prompts() const { return *m_ctx.prompts; }
-    const RegionalSettings& regional() const { return m_ctx.regional; }
+    IPrompts& prompts() const override { return *m_ctx.prompts; }
+    const RegionalSettings& regional() const override { return m_ctx.regional; }
 
     // Controls, named as the form names them.
     StringGrid* StringGrid1 = nullptr;
@@ -117,6 +117,11 @@ public:
     bool Kontrola() const override { return m_kontrola; }
     void makeRowCurrent(std::int32_t row) override;
     void setKontrola(bool on) { m_kontrola = on; }
+
+    // What the charts window needs besides: the month list's period, listed as choosing it does.
+    int periodIndex() const override;
+    void showPeriodIndex(int index) override;
+    std::string periodCaption() const override;
 
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;

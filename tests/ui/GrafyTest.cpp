@@ -1,10 +1,10 @@
 #include "ui/Grafy.h"
 
-#include "support/WmfRecords.h"
-#include "ui/Main.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
+#include "ui/Main.h"
 #include "widgets/ColorCombo.h"
 #include "widgets/StringGrid.h"
 
@@ -42,6 +42,17 @@ const std::string kLog = line("02.05.2000", "10:20:00", "1:45:30", 10600, 106) +
                          line("21.05.2000", "09:00:00", "0:00:00", 100, 1) +     // Sunday, wrong price
                          line("01.05.2001", "10:00:00", "0:01:00", 200, 2);
 
+// The program directory of the log, with its tariff "t.tfa" and no holidays.
+void writeProgramDir(test::TempDir& dir)
+{
+    TTarifa t;
+    t.popis = "test";
+    t.pasma = {{timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 100, 60, false}, {0, 0, 50, 60, true}};
+    dir.write("t.tfa", *encodeTarifa(t, 2));
+    dir.write("sviatky.dat", "");
+    dir.write("evidor.log", kLog);
+}
+
 struct Fixture
 {
     test::TempDir dir;
@@ -52,12 +63,7 @@ struct Fixture
 
     explicit Fixture(bool kontrola = false, int month = 5)
     {
-        TTarifa t;
-        t.popis = "test";
-        t.pasma = {{timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 100, 60, false}, {0, 0, 50, 60, true}};
-        dir.write("t.tfa", *encodeTarifa(t, 2));
-        dir.write("sviatky.dat", "");
-        dir.write("evidor.log", kLog);
+        writeProgramDir(dir);
         MainContext ctx;
         ctx.prompts = &prompts;
         ctx.regional = slovakRegional();
@@ -84,6 +90,54 @@ struct Fixture
     }
     int mainMonth() const { return main->ComboBox1->currentIndex(); }
     QString period() const { return main->Obdobie->text(); }
+};
+
+// A host without a main window: it lists the periods of its own log, as the command line does,
+// and records which it was asked to list.
+class LogChartsHost : public IChartsHost
+{
+public:
+    LogChartsHost(const std::string& dir, int index, int year)
+        : m_dir(dir), m_log(ConnectionLog::parse(kLog)), m_year(year), m_regional(slovakRegional())
+    {
+        list(index);
+    }
+
+    std::vector<int> shown;
+
+    int periodIndex() const override { return m_index; }
+    void showPeriodIndex(int index) override
+    {
+        shown.push_back(index);
+        list(index);
+    }
+    std::string periodCaption() const override { return periodLabel(m_index, m_year); }
+    IPrompts& prompts() const override { return m_prompts; }
+    const RegionalSettings& regional() const override { return m_regional; }
+    std::string ProgramDir() const override { return m_dir; }
+    std::string tariffFileName() override { return "t.tfa"; }
+    std::int32_t gridRowCount() const override { return m_rows == 0 ? 2 : m_rows + 1; }
+    bool firstDataCellEmpty() const override { return m_rows == 0; }
+    const ConnectionLog& connectionLog() const override { return m_log; }
+    bool Kontrola() const override { return false; }
+    void makeRowCurrent(std::int32_t) override {}
+
+private:
+    void list(int index)
+    {
+        m_index = index;
+        m_rows = ShowPeriod(m_log, static_cast<std::uint16_t>(index), static_cast<std::uint16_t>(m_year),
+                            m_regional)
+                     .rows;
+    }
+
+    std::string m_dir;
+    ConnectionLog m_log;
+    int m_year;
+    RegionalSettings m_regional;
+    mutable test::RecordingPrompts m_prompts;
+    int m_index = 0;
+    std::int32_t m_rows = 0;
 };
 
 std::vector<std::string> wmfTexts(const std::string& bytes)
@@ -204,6 +258,37 @@ TEST(GrafyTest, MonthChartTakesTheWholeYearAndOtherKindsBringTheMonthBack)
     EXPECT_EQ(f.mainMonth(), 5);
     EXPECT_EQ(f.period(), QStringLiteral("Máj  2000"));
     EXPECT_EQ(f.main->Month, 5);
+}
+
+TEST(GrafyTest, WindowAsksItsHostForEachPeriodOnce)
+{
+    test::TempDir dir;
+    writeProgramDir(dir);
+    LogChartsHost host(dir.path(), 5, 2000);
+    ChartStatistics statistics;
+    TfGrafy g(host, statistics);
+    g.show();
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Grafy - Máj  2000"));
+    EXPECT_TRUE(host.shown.empty());
+
+    auto choose = [&](int kind) {
+        g.ComboBox1->setCurrentIndex(kind);
+        emit g.ComboBox1->activated(kind);
+    };
+    choose(KindMonthPrice);
+    EXPECT_EQ(host.shown, std::vector<int>{0});
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Grafy - Celý rok 2000"));
+    EXPECT_DOUBLE_EQ(g.Series1->point(5).value, 21.0); // June
+    choose(KindMonthPrice);
+    EXPECT_EQ(host.shown, (std::vector<int>{0, 5, 0}));
+    choose(KindWeekdayPrice);
+    EXPECT_EQ(host.shown, (std::vector<int>{0, 5, 0, 5}));
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Grafy - Máj  2000"));
+    EXPECT_DOUBLE_EQ(g.Series1->point(1).value, 106.0); // Tuesday
+    EXPECT_EQ(g.passCount(), 5);
+    // Closing lists the saved period again even when it is listed already.
+    g.close();
+    EXPECT_EQ(host.shown, (std::vector<int>{0, 5, 0, 5, 5}));
 }
 
 TEST(GrafyTest, WholeYearOpenedStillWalksAgainForTheMonthChart)

@@ -1,11 +1,12 @@
 #include "app/Application.h"
-#include "ui/Main.h"
 #include "platform/FileHive.h"
 #include "platform/InstanceLock.h"
+#include "stats/TotalsLines.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/Tarifa.h"
+#include "ui/Main.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -164,6 +165,35 @@ TEST(MainWindowTest, ChangingMonthOrYearRefillsGridAndTotals)
     EXPECT_EQ(label(f.w(), "PriemRychlost"), QStringLiteral("0 bps"));
     EXPECT_EQ(f.status(0), QStringLiteral(" Celkovo prenesené :"));
     EXPECT_EQ(f.status(2), QStringLiteral(" Priemerný tok dát :"));
+}
+
+TEST(MainWindowTest, TotalsTitlesAndPeriodListedForTheChartsWindow)
+{
+    Fixture f;
+    QStringList titles;
+    for (const QLabel* l : f.w().Panel1->findChildren<QLabel*>())
+        if (l->objectName().isEmpty())
+            titles << l->text();
+    QStringList expected;
+    for (const char* t : kTotalsTitles)
+        expected << QString::fromUtf8(t);
+    EXPECT_EQ(titles, expected);
+
+    EXPECT_EQ(f.w().periodIndex(), 5);
+    EXPECT_EQ(f.w().periodCaption(), "Máj  2000");
+    f.w().showPeriodIndex(0);
+    EXPECT_EQ(f.w().ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(f.w().periodCaption(), "Celý rok 2000");
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 5);
+    EXPECT_EQ(f.w().Month, 0);
+
+    // The period listed already is listed anew: the first row is current again.
+    f.w().showPeriodIndex(5);
+    f.clickRow(2);
+    ASSERT_EQ(f.w().StringGrid1->currentRow(), 2);
+    f.w().showPeriodIndex(5);
+    EXPECT_EQ(f.w().StringGrid1->currentRow(), 1);
+    EXPECT_EQ(f.status(0), QStringLiteral(" Celkovo prenesené : 2 048,00 kB"));
 }
 
 TEST(MainWindowTest, ClickingARowShowsItsDetailsAndHeaderOrEmptyRowChangeNothing)

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "ChartFile.h"
+#include "charts/ChartPeriod.h"
 #include "charts/ChartStatistics.h"
 #include "draw/GrafChart.h"
 #include "platform/AtomicFile.h"
@@ -10,6 +11,7 @@
 #include "settings/MeterSettings.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
+#include "stats/TotalsLines.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/PeriodHost.h"
 
@@ -185,14 +187,9 @@ void printRows(const ConnectionLog& log, const PeriodResult& period, const Regio
 
 void printTotals(const Options& o, const PeriodResult& p, std::ostream& out)
 {
-    const PeriodLabels& l = p.labels;
-    out << "Zúčtovacie obdobie :\t" << periodLabel(o.month, o.year) << '\n'
-        << "Celkový čas :\t" << l.lCelkovyCas << '\n'
-        << "Celkový počet impulzov :\t" << l.Impulzy << '\n'
-        << "Celková suma :\t" << l.CelkovaSuma << '\n'
-        << "Celkovo prijaté :\t" << l.CelkovoPrijate << '\n'
-        << "Celkovo odoslané :\t" << l.CelkovoOdoslane << '\n'
-        << "Priemerná rýchlosť :\t" << l.PriemRychlost << '\n';
+    const auto texts = totalsTexts(o.month, o.year, p.labels);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out << kTotalsTitles[i] << '\t' << texts[i] << '\n';
 }
 
 // The tariff in use is the one the meter's settings name, unless the command line names one.
@@ -299,8 +296,7 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
           std::ostream& err)
 {
     const int kind = o.kind.value_or(KindDayProfile);
-    // The month chart lists the whole year, as the window switches to it first.
-    const auto month = static_cast<std::uint16_t>(kind == KindMonthPrice ? 0 : o.month);
+    const auto month = static_cast<std::uint16_t>(chartPeriodIndex(kind, o.month));
     const PeriodResult period = ShowPeriod(log, month, static_cast<std::uint16_t>(o.year), rs);
     ChartStatistics statistics;
     const bool priced = runPass(o, log, period, rs, err, statistics);

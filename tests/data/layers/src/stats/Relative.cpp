@@ -1,0 +1,3 @@
+// Uses a layer below it by a path from its own folder.
+#include "../draw/Picture.h"
+#include "Totals.h"
