@@ -1,0 +1,2 @@
+#include "ui/settings/TarifyPage.h"
+#include <gtest/gtest.h>
