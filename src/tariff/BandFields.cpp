@@ -20,8 +20,7 @@ int twoDigits(std::string_view text, std::size_t at)
 }
 
 // Pairs of digits joined by `sep`, as many as `values` has room for.
-template <std::size_t N>
-bool splitPairs(std::string_view text, char sep, int (&values)[N])
+template <std::size_t N> bool splitPairs(std::string_view text, char sep, int (&values)[N])
 {
     if (text.size() != 3 * N - 1)
         return false;
@@ -38,7 +37,8 @@ bool splitPairs(std::string_view text, char sep, int (&values)[N])
 // The mask writes a character typed on a separator into the digit after it.
 int digitPosition(std::string_view text, int caret)
 {
-    if (caret >= 0 && static_cast<std::size_t>(caret) < text.size() && (text[caret] == ':' || text[caret] == ','))
+    if (caret >= 0 && static_cast<std::size_t>(caret) < text.size() &&
+        (text[caret] == ':' || text[caret] == ','))
         return caret + 1;
     return caret;
 }

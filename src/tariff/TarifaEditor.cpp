@@ -11,9 +11,9 @@ namespace {
 
 bool equalIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
@@ -48,7 +48,8 @@ std::string unstorableCharMessage(const std::string& ch)
 std::string firstUnstorableChar(std::string_view popis)
 {
     for (std::size_t i = 0; i < popis.size();) {
-        const std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(popis[i])), popis.size() - i);
+        const std::size_t n =
+            std::min(sequenceLength(static_cast<unsigned char>(popis[i])), popis.size() - i);
         const std::string_view ch = popis.substr(i, n);
         if (!popisFits(ch))
             return std::string(ch);
@@ -221,7 +222,8 @@ bool TarifaEditor::allowWeekend(int i)
 {
     if (i == bandCount() - 1)
         return true;
-    m_prompts.messageBox(kWeekendLast, kWeekendLastCaption, IPrompts::Icon::Information, IPrompts::Buttons::Ok);
+    m_prompts.messageBox(kWeekendLast, kWeekendLastCaption, IPrompts::Icon::Information,
+                         IPrompts::Buttons::Ok);
     return false;
 }
 

@@ -55,7 +55,8 @@ TEST(BandFieldsTest, TimeKeyFilterByCaret)
         {"00:00:00", 5, '7', {'5', true}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(filterTimeKey(c.text, c.caret, c.typed), c.want) << c.text << " at " << c.caret << " " << c.typed;
+        EXPECT_EQ(filterTimeKey(c.text, c.caret, c.typed), c.want)
+            << c.text << " at " << c.caret << " " << c.typed;
 }
 
 TEST(BandFieldsTest, LengthKeyFilterLetsEveryMinuteThrough)

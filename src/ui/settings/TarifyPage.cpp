@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <functional>
 
@@ -139,9 +139,13 @@ void TarifyPage::buildControls()
     bZmazatPasmo->setObjectName(QStringLiteral("bZmazatPasmo"));
     bZmazatPasmo->setEnabled(false);
 
-    auto* grid = new QGridLayout(GroupBox2);
-    grid->addWidget(new QLabel(QStringLiteral("Popis tarify :"), GroupBox2), 0, 0);
-    grid->addWidget(PopisTarify, 0, 1, 1, 4);
+    auto* settings = new QVBoxLayout(GroupBox2);
+    auto* popisRow = new QHBoxLayout;
+    popisRow->addWidget(new QLabel(QStringLiteral("Popis tarify :"), GroupBox2));
+    popisRow->addWidget(PopisTarify, 1);
+    settings->addLayout(popisRow);
+    auto* grid = new QGridLayout;
+    settings->addLayout(grid, 1);
     grid->addWidget(new QLabel(QStringLiteral("Zoznam tarifných pásiem :"), GroupBox2), 1, 0);
     auto* bandColumn = new QVBoxLayout;
     bandColumn->addWidget(lbPasma, 1);
@@ -283,7 +287,8 @@ void TarifyPage::cbTarifaKeyDown(int key, bool listOpen)
         m_typingMark = 0;
     else
         m_typingMark =
-            key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 0 : 1;
+            key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 0
+                                                                                                         : 1;
 }
 
 void TarifyPage::cbTarifaDropDown()
@@ -509,9 +514,9 @@ void TarifyPage::fillBandList()
 
 void TarifyPage::setBandFieldsEnabled(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(zacPasma), static_cast<QWidget*>(konPasma),
-                       static_cast<QWidget*>(dlzkaImp), static_cast<QWidget*>(cenaImp),
-                       static_cast<QWidget*>(RadioGroup2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(zacPasma), static_cast<QWidget*>(konPasma), static_cast<QWidget*>(dlzkaImp),
+          static_cast<QWidget*>(cenaImp), static_cast<QWidget*>(RadioGroup2)})
         w->setEnabled(on);
 }
 
@@ -531,7 +536,8 @@ bool TarifyPage::filterKey(QLineEdit* edit, QEvent* event)
     const std::string text = edit->displayText().toStdString();
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const char ch = static_cast<char>(typed[0].unicode());
-    const FilteredKey k = edit == dlzkaImp ? filterLengthKey(text, caret, ch) : filterTimeKey(text, caret, ch);
+    const FilteredKey k =
+        edit == dlzkaImp ? filterLengthKey(text, caret, ch) : filterTimeKey(text, caret, ch);
     if (k.beep)
         m_prompts.toneBeep(1, 1);
     if (k.ch == ch)

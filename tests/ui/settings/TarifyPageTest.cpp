@@ -137,9 +137,9 @@ TEST(TarifyPageTest, ControlsAsTheFormHasThem)
     EXPECT_EQ(text(p.zacPasma), "00:00:00");
     EXPECT_EQ(text(p.dlzkaImp), "00:00");
     EXPECT_EQ(text(p.cenaImp), "00,00");
-    for (QWidget* w : std::initializer_list<QWidget*>{p.bNovaTarifa, p.bZmazatTarifu, p.zacPasma, p.konPasma,
-                                                      p.dlzkaImp, p.cenaImp, p.RadioGroup2, p.bNovePasmo,
-                                                      p.bZmazatPasmo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p.bNovaTarifa, p.bZmazatTarifu, p.zacPasma, p.konPasma, p.dlzkaImp,
+                                         p.cenaImp, p.RadioGroup2, p.bNovePasmo, p.bZmazatPasmo})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(p.PopisTarify->isEnabled());
     EXPECT_EQ(p.RadioGroup2Items[0]->isChecked() || p.RadioGroup2Items[1]->isChecked(), false);
@@ -491,7 +491,8 @@ TEST(TarifyPageTest, DescriptionRefusesWhatTheFileCannotHold)
     typeText(t.p().PopisTarify, QString::fromUtf8("Špička € ñ˙"));
     QApplication::processEvents();
     EXPECT_EQ(t.p().PopisTarify->text(), QString::fromUtf8("Špička € "));
-    EXPECT_EQ(t.prompts.texts(), (std::vector<std::string>{unstorableCharMessage("ñ"), unstorableCharMessage("˙")}));
+    EXPECT_EQ(t.prompts.texts(),
+              (std::vector<std::string>{unstorableCharMessage("ñ"), unstorableCharMessage("˙")}));
     EXPECT_EQ(t.e().popis(), "Špička € ");
     EXPECT_TRUE(t.p().tarifaZmenena());
 }
@@ -513,8 +514,9 @@ TEST(TarifyPageTest, EditedTariffSavedReadBackAndPricedByTheCli)
         int line;
         const char *from, *to, *length, *price;
     };
-    for (const Edit& e : {Edit{0, "070000", "185959", "0200", "0150"}, Edit{1, "190000", "235959", "0500", "0120"},
-                          Edit{2, "000000", "235959", "0600", "0100"}}) {
+    for (const Edit& e :
+         {Edit{0, "070000", "185959", "0200", "0150"}, Edit{1, "190000", "235959", "0500", "0120"},
+          Edit{2, "000000", "235959", "0600", "0100"}}) {
         t.clickLine(e.line);
         t.typeAt(t.p().zacPasma, 0, QString::fromLatin1(e.from));
         t.typeAt(t.p().konPasma, 0, QString::fromLatin1(e.to));
@@ -531,9 +533,9 @@ TEST(TarifyPageTest, EditedTariffSavedReadBackAndPricedByTheCli)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->tarifa.popis, "Test – špička");
     EXPECT_EQ(back->bandCount, 3);
-    EXPECT_EQ(back->tarifa.pasma, (std::vector<TPasmo>{band(7, 0, 0, 18, 59, 59, 120, 150),
-                                                       band(19, 0, 0, 23, 59, 59, 300, 120),
-                                                       band(0, 0, 0, 23, 59, 59, 360, 100, true)}));
+    EXPECT_EQ(back->tarifa.pasma,
+              (std::vector<TPasmo>{band(7, 0, 0, 18, 59, 59, 120, 150), band(19, 0, 0, 23, 59, 59, 300, 120),
+                                   band(0, 0, 0, 23, 59, 59, 360, 100, true)}));
 
     const std::string golden = std::string(EVIDOR_TARIFY_DATA) + "/edited.tfa";
     const std::string actual = t.dir.read("edit.tfa");
@@ -553,8 +555,8 @@ TEST(TarifyPageTest, EditedTariffSavedReadBackAndPricedByTheCli)
                               "06.05.2000 10:00:00 So 0:10:30 1 1 0 0 1 1 Weekend\n");
     t.dir.write("sviatky.dat", "");
     std::ostringstream out, err;
-    const int code = runCli({"stats", "--dir", t.dir.path(), "--year", "2000", "--month", "5", "--locale", "sk",
-                             "--tariff", "edit.tfa"},
+    const int code = runCli({"stats", "--dir", t.dir.path(), "--year", "2000", "--month", "5", "--locale",
+                             "sk", "--tariff", "edit.tfa"},
                             out, err);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(err.str(), "");
