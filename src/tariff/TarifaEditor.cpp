@@ -1,0 +1,267 @@
+#include "tariff/TarifaEditor.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace evidor {
+
+namespace {
+
+bool equalIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0)
+        return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+std::string saveQuestion(const std::string& name)
+{
+    return "Bola zmenená tarifa '" + name + "'. Uložiť zmeny ?";
+}
+
+std::string replaceQuestion(const std::string& name)
+{
+    return "Súbor s tarifou '" + name + "' už existuje. Nahradiť ho novou tarifou ?";
+}
+
+std::string unstorableCharMessage(const std::string& ch)
+{
+    return "Znak '" + ch + "' sa do súboru s tarifou nedá uložiť. Popis tarify ho nemôže obsahovať.";
+}
+
+std::string firstUnstorableChar(std::string_view popis)
+{
+    for (std::size_t i = 0; i < popis.size();) {
+        const std::size_t n =
+            std::min(sequenceLength(static_cast<unsigned char>(popis[i])), popis.size() - i);
+        const std::string_view ch = popis.substr(i, n);
+        if (!popisFits(ch))
+            return std::string(ch);
+        i += n;
+    }
+    return {};
+}
+
+std::string badTariffName(std::string_view name)
+{
+    if (name.empty())
+        return "Zadajte názov novej tarify.";
+    // What Windows file names cannot hold, so a tariff made here opens on the meter's system too.
+    for (unsigned char c : name)
+        if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return "Názov tarify nemôže obsahovať znaky \\ / : * ? \" < > | ani riadiace znaky.";
+    return {};
+}
+
+TarifaEditor::TarifaEditor(std::string programDir, IPrompts& prompts)
+    : m_programDir(std::move(programDir)), m_prompts(prompts)
+{
+}
+
+void TarifaEditor::fillList()
+{
+    m_list = ZoznamTarif(m_programDir);
+}
+
+int TarifaEditor::findIgnoringCase(const std::string& name) const
+{
+    for (std::size_t i = 0; i < m_list.size(); ++i)
+        if (equalIgnoringCase(m_list[i], name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string TarifaEditor::pathOf(const std::string& name) const
+{
+    return (std::filesystem::path(m_programDir) / name).string();
+}
+
+void TarifaEditor::askToSave()
+{
+    if (!m_loaded || !m_zmenena)
+        return;
+    if (m_prompts.messageBox(saveQuestion(m_loadedName), kWarningCaption, IPrompts::Icon::Warning,
+                             IPrompts::Buttons::YesNo) == IPrompts::Answer::Yes)
+        UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
+}
+
+bool TarifaEditor::load(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_list.size()))
+        return false;
+    m_zmenena = false;
+    m_loadedName = m_list[static_cast<std::size_t>(index)];
+    m_loadedPath = pathOf(m_loadedName);
+    m_tarifa = {};
+    auto reading = NacitajTarifu(m_loadedPath, m_prompts);
+    if (!reading) {
+        m_loaded = false;
+        m_list.erase(m_list.begin() + index);
+        return false;
+    }
+    m_tarifa = std::move(reading->tarifa);
+    m_loaded = true;
+    return true;
+}
+
+bool TarifaEditor::save()
+{
+    if (!m_loaded || !m_zmenena)
+        return true;
+    return UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
+}
+
+void TarifaEditor::release()
+{
+    m_tarifa.pasma.clear();
+    m_tarifa.pasma.shrink_to_fit();
+}
+
+std::optional<int> TarifaEditor::create(const std::string& typed)
+{
+    if (const std::string why = badTariffName(typed); !why.empty()) {
+        m_prompts.message(why);
+        return std::nullopt;
+    }
+    const std::string name = typed + ".tfa";
+    const std::string path = pathOf(name);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+        m_prompts.messageBox(replaceQuestion(name), kWarningCaption, IPrompts::Icon::Warning,
+                             IPrompts::Buttons::YesNo) != IPrompts::Answer::Yes)
+        return std::nullopt;
+    // The user chose to replace the loaded tariff's file: its edits must not be written over
+    // the new template by the save question that follows.
+    if (m_loaded && path == m_loadedPath)
+        m_zmenena = false;
+    VytvorTarifu(path);
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        m_prompts.message("Súbor s tarifou '" + name + "' sa nedá vytvoriť.");
+        return std::nullopt;
+    }
+    const auto it = std::find(m_list.begin(), m_list.end(), name);
+    if (it != m_list.end())
+        return static_cast<int>(it - m_list.begin());
+    m_list.push_back(name);
+    return static_cast<int>(m_list.size()) - 1;
+}
+
+int TarifaEditor::deleteLoaded()
+{
+    if (!m_loaded)
+        return -1;
+    ZmazTarifu(m_loadedPath);
+    int index = -1;
+    if (const auto it = std::find(m_list.begin(), m_list.end(), m_loadedName); it != m_list.end()) {
+        index = static_cast<int>(it - m_list.begin());
+        m_list.erase(it);
+    }
+    m_loaded = false;
+    m_zmenena = false;
+    m_tarifa = {};
+    return index;
+}
+
+void TarifaEditor::setPopis(const std::string& popis, bool modified)
+{
+    m_tarifa.popis = popis;
+    if (modified)
+        m_zmenena = true;
+}
+
+std::optional<int> TarifaEditor::newBand()
+{
+    if (bandCount() >= MaxPasiem) {
+        m_prompts.message(kTooManyBands);
+        return std::nullopt;
+    }
+    auto& pasma = m_tarifa.pasma;
+    const bool weekendLast = !pasma.empty() && pasma.back().vikend;
+    const auto pos = weekendLast ? pasma.end() - 1 : pasma.end();
+    const auto it = pasma.insert(pos, TPasmo{});
+    return static_cast<int>(it - pasma.begin());
+}
+
+std::optional<int> TarifaEditor::deleteBand(int i)
+{
+    if (i < 0 || i >= bandCount())
+        return std::nullopt;
+    auto& pasma = m_tarifa.pasma;
+    if (pasma[static_cast<std::size_t>(i)].vikend && i == bandCount() - 1) {
+        m_prompts.message("Víkendové pásmo sa nedá zmazať: tarifa ho musí mať ako posledné.");
+        return std::nullopt;
+    }
+    // A file that starts with a weekend record (or has no record) reads back as description only.
+    const std::size_t next = i == 0 ? 1 : 0;
+    if (next >= pasma.size() || pasma[next].vikend) {
+        m_prompts.message("Tarifa musí mať aspoň jedno pásmo pre pracovné dni.");
+        return std::nullopt;
+    }
+    pasma.erase(pasma.begin() + i);
+    m_zmenena = true;
+    return std::max(i - 1, 0);
+}
+
+bool TarifaEditor::allowWeekend(int i)
+{
+    if (i == bandCount() - 1)
+        return true;
+    m_prompts.messageBox(kWeekendLast, kWeekendLastCaption, IPrompts::Icon::Information,
+                         IPrompts::Buttons::Ok);
+    return false;
+}
+
+TPasmo* TarifaEditor::at(int i)
+{
+    if (i < 0 || i >= bandCount())
+        return nullptr;
+    return &m_tarifa.pasma[static_cast<std::size_t>(i)];
+}
+
+void TarifaEditor::setZaciatok(int i, double t)
+{
+    if (auto* p = at(i))
+        p->zaciatok = t;
+}
+
+void TarifaEditor::setKoniec(int i, double t)
+{
+    if (auto* p = at(i))
+        p->koniec = t;
+}
+
+void TarifaEditor::setDlzkaImpulzu(int i, int seconds)
+{
+    if (auto* p = at(i))
+        p->dlzkaImpulzu = seconds;
+}
+
+void TarifaEditor::setCenaImpulzu(int i, int hundredths)
+{
+    if (auto* p = at(i))
+        p->cenaImpulzu = hundredths;
+}
+
+void TarifaEditor::setVikend(int i, bool vikend)
+{
+    if (auto* p = at(i))
+        p->vikend = vikend;
+}
+
+} // namespace evidor
