@@ -3,10 +3,10 @@
 #include "widgets/QtPrompts.h"
 #include "widgets/QtRegional.h"
 
-#include "ui/Grafy.h"
-#include "ui/settings/Nastavenie.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "ui/Grafy.h"
+#include "ui/settings/Nastavenie.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

@@ -356,7 +356,8 @@ std::optional<HiveValue> FileHive::readValue(std::string_view path, std::string_
 
 bool FileHive::writeString(std::string_view path, std::string_view name, std::string_view text)
 {
-    const HiveChange c{HiveChange::Kind::WriteString, std::string(path), std::string(name), std::string(text)};
+    const HiveChange c{HiveChange::Kind::WriteString, std::string(path), std::string(name),
+                       std::string(text)};
     return modify([&](RegKey& root) { return applyTo(root, c); });
 }
 

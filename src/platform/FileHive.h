@@ -49,7 +49,6 @@ public:
     };
 
 private:
-
     /// The hive as the file holds it now (empty when there is none or it cannot be read).
     RegKey load();
     /// Locks, loads, applies `change`, and writes the file when something changed. True unless

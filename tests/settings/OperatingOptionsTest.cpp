@@ -6,9 +6,9 @@ using namespace evidor;
 
 TEST(OperatingOptionsTest, UnitWordOfTheLoginCorrection)
 {
-    const std::pair<int, const char*> cases[] = {{0, "sekúnd."},   {1, "sekunda."}, {2, "sekundy."},
-                                                 {3, "sekundy."},  {4, "sekundy."}, {5, "sekúnd."},
-                                                 {21, "sekúnd."},  {99, "sekúnd."}, {-1, "sekúnd."}};
+    const std::pair<int, const char*> cases[] = {{0, "sekúnd."},  {1, "sekunda."}, {2, "sekundy."},
+                                                 {3, "sekundy."}, {4, "sekundy."}, {5, "sekúnd."},
+                                                 {21, "sekúnd."}, {99, "sekúnd."}, {-1, "sekúnd."}};
     for (const auto& [seconds, word] : cases)
         EXPECT_EQ(zdrzanieUnitWord(seconds), word) << seconds;
 }

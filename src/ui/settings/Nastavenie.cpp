@@ -35,8 +35,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-template <class W>
-W* named(W* widget, const char* name)
+template <class W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -64,6 +63,10 @@ void TfNastavenie::buildForm()
     setWindowTitle(QStringLiteral("Nastavenie"));
     setFixedSize(584, 460); // a fixed dialog border
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The positions are those of an 8-point form font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(0, 17, 585, 409);
@@ -102,24 +105,24 @@ void TfNastavenie::buildSviatky()
     GroupBox3 = named(new QGroupBox(QStringLiteral(" Zoznam sviatkov "), tsSviatky), "GroupBox3");
     GroupBox3->setGeometry(8, 8, 563, 360);
     lbSviatky = named(new QListWidget(GroupBox3), "lbSviatky");
-    lbSviatky->setGeometry(12, 22, 262, 326);
+    lbSviatky->setGeometry(12, 22, 318, 326);
     lbSviatky->setSelectionMode(QAbstractItemView::SingleSelection);
     lbSviatky->setSortingEnabled(false);
-    label(GroupBox3, "Label20", QStringLiteral("Názov sviatku :"), 290, 24);
+    label(GroupBox3, "Label20", QStringLiteral("Názov sviatku :"), 344, 24);
     eSviatok = named(new QLineEdit(GroupBox3), "eSviatok");
-    eSviatok->setGeometry(290, 42, 260, 21);
+    eSviatok->setGeometry(344, 42, 207, 21);
     eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
-    label(GroupBox3, "Label21", QStringLiteral("Dátum sviatku :"), 290, 74);
+    label(GroupBox3, "Label21", QStringLiteral("Dátum sviatku :"), 344, 74);
     MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
-    MonthCalendar1->setGeometry(290, 92, 260, 190);
+    MonthCalendar1->setGeometry(344, 92, 207, 190);
     MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     bPridatSviatok = named(new QPushButton(QStringLiteral("Pridať sviatok"), GroupBox3), "bPridatSviatok");
-    bPridatSviatok->setGeometry(290, 296, 125, 25);
+    bPridatSviatok->setGeometry(344, 296, 100, 25);
     bPridatSviatok->setEnabled(false);
     SpeedButton9 = named(new QPushButton(QStringLiteral("Zmazať sviatok"), GroupBox3), "SpeedButton9");
-    SpeedButton9->setGeometry(425, 296, 125, 25);
+    SpeedButton9->setGeometry(451, 296, 100, 25);
 
     connect(eSviatok, &QLineEdit::textEdited, this, [this](const QString& t) { eSviatokEdited(t); });
     connect(eSviatok, &QLineEdit::textChanged, this, [this] { eSviatokChange(); });
@@ -140,32 +143,36 @@ void TfNastavenie::buildOstatne()
     pal.setColor(QPalette::Text, Qt::blue);
     pal.setColor(QPalette::Base, QColor(0xE4, 0xE4, 0xE4));
     RxZdrzanie->setPalette(pal);
-    Label24 = label(tsOstatne, "Label24", QStringLiteral("sekúnd."), 191, 32);
-    cbSpustPoStarte =
-        named(new QCheckBox(QStringLiteral("Spustiť Linkora po štarte Windows"), tsOstatne), "cbSpustPoStarte");
+    // A wider font than the form's own must not let the label run under the spin edit.
+    if (const int right = Label23->geometry().right() + 6; right > RxZdrzanie->x())
+        RxZdrzanie->move(right, RxZdrzanie->y());
+    Label24 = label(tsOstatne, "Label24", QStringLiteral("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
+    cbSpustPoStarte = named(new QCheckBox(QStringLiteral("Spustiť Linkora po štarte Windows"), tsOstatne),
+                            "cbSpustPoStarte");
     cbSpustPoStarte->move(31, 79);
     cbSpustPoStarte->adjustSize();
-    GroupBox4 = named(new QGroupBox(QStringLiteral(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne),
-                      "GroupBox4");
+    GroupBox4 =
+        named(new QGroupBox(QStringLiteral(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne),
+              "GroupBox4");
     GroupBox4->setGeometry(29, 134, 305, 131);
     FilenameEdit2 = named(new FilenameEdit(GroupBox4), "FilenameEdit2");
     FilenameEdit2->setGeometry(51 - 29, 180 - 134, 260, 21); // 51, 180 on the page
     FilenameEdit2->dialogTitle = QStringLiteral("Vložiť obrázok");
     FilenameEdit2->filter = QStringLiteral("súbory  (*.wav)|*.wav");
-    FilenameEdit2->shownAs = [](const QString& chosen) {
-        return qs(quoteWavPath(chosen.toStdString()));
-    };
+    FilenameEdit2->shownAs = [](const QString& chosen) { return qs(quoteWavPath(chosen.toStdString())); };
     MediaPlayer1 = named(new MediaPlayer(GroupBox4), "MediaPlayer1");
     MediaPlayer1->setGeometry(104, 80, 57, 25);
     MediaPlayer1->onError = [this](const QString& text) { m_main.prompts().message(text.toStdString()); };
-    cbKontrola = named(new QCheckBox(QStringLiteral("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne),
-                       "cbKontrola");
+    cbKontrola =
+        named(new QCheckBox(QStringLiteral("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne),
+              "cbKontrola");
     cbKontrola->move(33, 296);
     cbKontrola->adjustSize();
 
     connect(RxZdrzanie, &QSpinBox::valueChanged, this, [this] { RxZdrzanieChange(); });
     connect(cbKontrola, &QCheckBox::clicked, this, [this] { cbKontrolaClick(); });
-    connect(MediaPlayer1, &MediaPlayer::clicked, this, [this](MediaPlayer::Button b) { MediaPlayer1Click(b); });
+    connect(MediaPlayer1, &MediaPlayer::clicked, this,
+            [this](MediaPlayer::Button b) { MediaPlayer1Click(b); });
 }
 
 void TfNastavenie::FormCreate()
@@ -249,10 +256,11 @@ void TfNastavenie::eSviatokEdited(const QString& text)
         if (!fitsCp1250(QString(c).toStdString())) {
             const QString refused = c.isSurrogate() ? QStringLiteral("?") : QString(c);
             eSviatok->setText(m_lastGoodName);
-            m_main.prompts().message(QStringLiteral("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
-                                                    "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
-                                         .arg(refused)
-                                         .toStdString());
+            m_main.prompts().message(
+                QStringLiteral("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
+                               "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
+                    .arg(refused)
+                    .toStdString());
             return;
         }
     }

@@ -9,9 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,8 +84,7 @@ struct Fixture
         dlg->show();
         return *dlg;
     }
-    template <class W>
-    W* find(const char* name)
+    template <class W> W* find(const char* name)
     {
         W* w = dlg->findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
@@ -143,7 +142,11 @@ TEST(NastavenieTest, WindowPagesAndBottomBar)
     EXPECT_EQ(f.find<QToolButton>("sbOK")->geometry(), QRect(184, 7, 81, 22));
     EXPECT_EQ(f.find<QToolButton>("sbZavriet")->geometry(), QRect(302, 7, 81, 22));
     EXPECT_EQ(f.find<QLabel>("Label23")->text(), "Korekcia prihlasenia :");
-    EXPECT_EQ(f.find<QSpinBox>("RxZdrzanie")->geometry(), QRect(137, 30, 45, 20));
+    const QRect spin = f.find<QSpinBox>("RxZdrzanie")->geometry();
+    EXPECT_EQ(spin.size(), QSize(45, 20));
+    EXPECT_GE(spin.left(), 137);
+    EXPECT_GT(spin.left(), f.find<QLabel>("Label23")->geometry().right()); // the label is not covered
+    EXPECT_GT(f.find<QLabel>("Label24")->x(), spin.right());
     EXPECT_EQ(f.find<QCheckBox>("cbSpustPoStarte")->text(), "Spustiť Linkora po štarte Windows");
     EXPECT_EQ(f.find<QCheckBox>("cbKontrola")->text(), "Zapnúť kontrolu nameraných hodnôt (pri grafoch)");
     EXPECT_EQ(f.find<QCalendarWidget>("MonthCalendar1")->selectedDate(), QDate(2000, 5, 21));
@@ -300,7 +303,9 @@ TEST(NastavenieTest, PlaybackFailuresAreShownAndStopOnlyBeeps)
     Fixture f;
     // A real WAV header with a second of silence; on a machine without a sound device the
     // player is never waited for.
-    std::string wav("RIFF\x24\x1f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\0\x1f\0\0", 44);
+    std::string wav(
+        "RIFF\x24\x1f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\0\x1f\0\0",
+        44);
     wav += std::string(8000, '\x80');
     f.dir.write("pip.wav", wav);
     f.open();
