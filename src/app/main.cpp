@@ -3,9 +3,10 @@
 #include "widgets/QtPrompts.h"
 #include "widgets/QtRegional.h"
 
-#include "ui/Grafy.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "ui/Grafy.h"
+#include "ui/settings/Nastavenie.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         evidor::useSettingsStore(ctx, *hive);
         evidor::TfMain fMain(std::move(ctx));
         fMain.onGrafy = [&fMain] { evidor::Grafy1Click(fMain); };
+        fMain.onNastavenie = [&fMain, &hive] { evidor::Nastavenie1Click(fMain, *hive); };
         fMain.show();
         return app.exec();
     } catch (const std::exception& e) {

@@ -280,22 +280,64 @@ bool FileHive::keyExists(std::string_view path)
     return root.find(splitKeyPath(path)) != nullptr;
 }
 
-bool FileHive::createKey(std::string_view path)
+namespace {
+
+/// Makes one change in the tree as read under the lock. An absent value or key to delete is
+/// refused here; the batch forgives that.
+FileHive::Change applyTo(RegKey& root, const HiveChange& c)
 {
-    const auto parts = splitKeyPath(path);
-    for (const auto& part : parts)
-        if (!isPlainName(part))
-            return false;
-    if (load().find(parts))
-        return true;
-    return modify([&](RegKey& root) {
+    using Change = FileHive::Change;
+    auto parts = splitKeyPath(c.path);
+    switch (c.kind) {
+    case HiveChange::Kind::CreateKey: {
+        for (const auto& part : parts)
+            if (!isPlainName(part))
+                return Change::Refused;
         if (root.find(parts))
             return Change::None;
         RegKey* key = &root;
         for (const auto& part : parts)
             key = &key->subkey(part);
         return Change::Made;
-    });
+    }
+    case HiveChange::Kind::WriteString: {
+        const auto data = utf8ToRegString(c.text);
+        RegKey* key = root.find(parts);
+        if (!data || !isPlainName(c.name) || !key)
+            return Change::Refused;
+        if (const RegValue* old = key->findValue(c.name);
+            old && old->type == HiveType::String && old->data == *data)
+            return Change::None;
+        key->setValue(c.name, HiveType::String, *data);
+        return Change::Made;
+    }
+    case HiveChange::Kind::DeleteValue: {
+        RegKey* key = root.find(parts);
+        return key && key->eraseValue(c.name) ? Change::Made : Change::Refused;
+    }
+    case HiveChange::Kind::DeleteKey: {
+        if (parts.empty())
+            return Change::Refused;
+        const std::string last = parts.back();
+        parts.pop_back();
+        RegKey* parent = root.find(parts);
+        return parent && parent->eraseSubkey(last) ? Change::Made : Change::Refused;
+    }
+    }
+    return Change::Refused;
+}
+
+} // namespace
+
+bool FileHive::createKey(std::string_view path)
+{
+    const HiveChange c{HiveChange::Kind::CreateKey, std::string(path), {}, {}};
+    for (const auto& part : splitKeyPath(path))
+        if (!isPlainName(part))
+            return false;
+    if (load().find(splitKeyPath(path)))
+        return true;
+    return modify([&](RegKey& root) { return applyTo(root, c); });
 }
 
 std::optional<HiveValue> FileHive::readValue(std::string_view path, std::string_view name)
@@ -314,42 +356,47 @@ std::optional<HiveValue> FileHive::readValue(std::string_view path, std::string_
 
 bool FileHive::writeString(std::string_view path, std::string_view name, std::string_view text)
 {
-    const auto data = utf8ToRegString(text);
-    if (!data || !isPlainName(name))
-        return false;
-    const auto parts = splitKeyPath(path);
-    return modify([&](RegKey& root) {
-        RegKey* key = root.find(parts);
-        if (!key)
-            return Change::Refused;
-        if (const RegValue* old = key->findValue(name);
-            old && old->type == HiveType::String && old->data == *data)
-            return Change::None;
-        key->setValue(name, HiveType::String, *data);
-        return Change::Made;
-    });
+    const HiveChange c{HiveChange::Kind::WriteString, std::string(path), std::string(name),
+                       std::string(text)};
+    return modify([&](RegKey& root) { return applyTo(root, c); });
 }
 
 bool FileHive::deleteValue(std::string_view path, std::string_view name)
 {
-    const auto parts = splitKeyPath(path);
-    return modify([&](RegKey& root) {
-        RegKey* key = root.find(parts);
-        return key && key->eraseValue(name) ? Change::Made : Change::Refused;
-    });
+    const HiveChange c{HiveChange::Kind::DeleteValue, std::string(path), std::string(name), {}};
+    return modify([&](RegKey& root) { return applyTo(root, c); });
 }
 
 bool FileHive::deleteKey(std::string_view path)
 {
-    auto parts = splitKeyPath(path);
-    if (parts.empty())
-        return false;
-    const std::string last = parts.back();
-    parts.pop_back();
-    return modify([&](RegKey& root) {
-        RegKey* parent = root.find(parts);
-        return parent && parent->eraseSubkey(last) ? Change::Made : Change::Refused;
+    const HiveChange c{HiveChange::Kind::DeleteKey, std::string(path), {}, {}};
+    return modify([&](RegKey& root) { return applyTo(root, c); });
+}
+
+std::optional<std::size_t> FileHive::applyChanges(const std::vector<HiveChange>& changes)
+{
+    // All on the tree as read under one lock, then one replace: what another process wrote
+    // before the lock stays, and a failure part-way leaves the changes before it, never half a file.
+    std::optional<std::size_t> refused;
+    std::optional<std::size_t> firstMade;
+    const bool written = modify([&](RegKey& root) {
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const HiveChange& c = changes[i];
+            const Change r = applyTo(root, c);
+            if (r == Change::Made && !firstMade)
+                firstMade = i;
+            const bool absentIsFine =
+                c.kind == HiveChange::Kind::DeleteValue || c.kind == HiveChange::Kind::DeleteKey;
+            if (r == Change::Refused && !absentIsFine) {
+                refused = i;
+                break;
+            }
+        }
+        return firstMade ? Change::Made : Change::None;
     });
+    if (!written)
+        return firstMade.value_or(0); // nothing of the batch reached the file
+    return refused;
 }
 
 std::vector<std::string> FileHive::subkeyNames(std::string_view path)

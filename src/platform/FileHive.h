@@ -38,8 +38,9 @@ public:
     bool deleteValue(std::string_view path, std::string_view name) override;
     bool deleteKey(std::string_view path) override;
     std::vector<std::string> subkeyNames(std::string_view path) override;
+    /// The whole batch under one lock and one replace of the file.
+    std::optional<std::size_t> applyChanges(const std::vector<HiveChange>& changes) override;
 
-private:
     enum class Change
     {
         None,
@@ -47,6 +48,7 @@ private:
         Refused
     };
 
+private:
     /// The hive as the file holds it now (empty when there is none or it cannot be read).
     RegKey load();
     /// Locks, loads, applies `change`, and writes the file when something changed. True unless

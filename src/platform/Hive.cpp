@@ -52,6 +52,43 @@ bool sameHiveName(std::string_view a, std::string_view b)
     return true;
 }
 
+bool isKeyAtOrBelow(std::string_view path, std::string_view base)
+{
+    const auto p = splitKeyPath(path);
+    const auto b = splitKeyPath(base);
+    if (p.size() < b.size())
+        return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (!sameHiveName(p[i], b[i]))
+            return false;
+    return true;
+}
+
+std::optional<std::size_t> IHive::applyChanges(const std::vector<HiveChange>& changes)
+{
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const HiveChange& c = changes[i];
+        bool made = false;
+        switch (c.kind) {
+        case HiveChange::Kind::CreateKey:
+            made = createKey(c.path);
+            break;
+        case HiveChange::Kind::WriteString:
+            made = writeString(c.path, c.name, c.text);
+            break;
+        case HiveChange::Kind::DeleteValue:
+            made = deleteValue(c.path, c.name) || !readValue(c.path, c.name);
+            break;
+        case HiveChange::Kind::DeleteKey:
+            made = deleteKey(c.path) || !keyExists(c.path);
+            break;
+        }
+        if (!made)
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<IHive> openUserHive(IPrompts& prompts)
 {
 #ifdef _WIN32

@@ -35,6 +35,22 @@ struct HiveValue
     std::string text;
 };
 
+/// One change of a hive, as a batch of them is applied (IHive::applyChanges).
+struct HiveChange
+{
+    enum class Kind
+    {
+        CreateKey,   ///< `path` and every missing key above it
+        WriteString, ///< `name` = `text` (REG_SZ) in the existing key `path`
+        DeleteValue, ///< `name` of `path`; absent is no failure
+        DeleteKey    ///< `path` with all it holds; absent is no failure
+    };
+    Kind kind = Kind::WriteString;
+    std::string path;
+    std::string name;
+    std::string text;
+};
+
 /// The current user's registry hive (HKEY_CURRENT_USER). Key paths are relative to the hive's
 /// root, components separated by backslashes ("Software\Linkora\Spy"); leading, trailing and
 /// doubled backslashes are ignored. Key and value names compare without regard to ASCII letter
@@ -63,6 +79,11 @@ public:
     /// Names of the key's direct subkeys, in the registry's order (letter case ignored);
     /// empty when the key does not exist.
     virtual std::vector<std::string> subkeyNames(std::string_view path) = 0;
+
+    /// Applies the changes in order and stops at the first that cannot be made; returns its
+    /// index, or nothing when every change was made. The changes before it stay made. This
+    /// applies them one call each; a hive that can do better applies them in one write.
+    virtual std::optional<std::size_t> applyChanges(const std::vector<HiveChange>& changes);
 };
 
 /// The components of a key path, empty ones dropped.
@@ -71,6 +92,8 @@ std::vector<std::string> splitKeyPath(std::string_view path);
 std::string joinKeyPath(std::string_view parent, std::string_view child);
 /// ASCII case-insensitive equality of key or value names.
 bool sameHiveName(std::string_view a, std::string_view b);
+/// Whether the key `path` is `base` or lies below it (letter case ignored).
+bool isKeyAtOrBelow(std::string_view path, std::string_view base);
 
 /// The current user's hive of this platform: the registry on Windows; elsewhere the file hive at
 /// userHiveFilePath(), which tells the user through `prompts` when it has to set aside a file

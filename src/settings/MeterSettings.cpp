@@ -1,6 +1,7 @@
 #include "MeterSettings.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/HiveBatch.h"
 #include "settings/RegIniFile.h"
 
 #include <utility>
@@ -180,33 +181,45 @@ TMeterSettings LoadMeterSettings(IHive& hive, IPrompts& prompts)
     return settings;
 }
 
+namespace {
+
+void collectAutostart(IHive& hive, bool start, std::string_view programDir)
+{
+    TRegIniFile ini(hive, kRunKey);
+    if (start)
+        ini.writeString("Run", "Linkora", joinPath(std::string(programDir), "Linkora.exe"));
+    else if (!ini.readString("Run", "Linkora", {}).empty())
+        ini.deleteValue("Run", "Linkora");
+}
+
+} // namespace
+
 bool SaveMeterSettings(IHive& hive, IPrompts& prompts, const TMeterSettings& settings,
                        std::string_view programDir)
 {
-    try {
-        {
-            TRegIniFile ini = OpenSettingsKey(hive, prompts);
-            writeAppearanceAndOptions(ini, settings);
-        }
-        if (!SetAutostart(hive, prompts, settings.SpustitPoStarte, programDir))
-            return false;
-        TRegIniFile ini = OpenSettingsKey(hive, prompts);
-        ini.writeBool(kPrenos, "SpustitPoStarte", settings.SpustitPoStarte);
-        return true;
-    } catch (const ERegistryException& e) {
-        prompts.message(e.what());
+    // Collected first and written in one go, in the order the meter expects them; a change that
+    // cannot be made ends the saving there, as a failed single write would.
+    // The key itself is opened as every user opens it (it exists after loading, so this writes
+    // nothing) to report "Error in Opening Created Key" where the store says.
+    HiveBatch batch(hive);
+    {
+        TRegIniFile ini = OpenSettingsKey(hive, prompts).rebound(batch);
+        writeAppearanceAndOptions(ini, settings);
+    }
+    collectAutostart(batch, settings.SpustitPoStarte, programDir);
+    TRegIniFile ini = OpenSettingsKey(batch, prompts);
+    ini.writeBool(kPrenos, "SpustitPoStarte", settings.SpustitPoStarte);
+    if (const auto failed = batch.commit()) {
+        prompts.message(registryFailureMessage(batch.changes()[*failed]));
         return false;
     }
+    return true;
 }
 
 bool SetAutostart(IHive& hive, IPrompts& prompts, bool start, std::string_view programDir)
 {
     try {
-        TRegIniFile ini(hive, kRunKey);
-        if (start)
-            ini.writeString("Run", "Linkora", joinPath(std::string(programDir), "Linkora.exe"));
-        else if (!ini.readString("Run", "Linkora", {}).empty())
-            ini.deleteValue("Run", "Linkora");
+        collectAutostart(hive, start, programDir);
         return true;
     } catch (const ERegistryException& e) {
         prompts.message(e.what());

@@ -53,13 +53,21 @@ bool TRegIniFile::readBool(std::string_view section, std::string_view ident, boo
     return readInteger(section, ident, def ? 1 : 0) != 0;
 }
 
+std::string registryFailureMessage(const HiveChange& change)
+{
+    if (change.kind == HiveChange::Kind::CreateKey || change.kind == HiveChange::Kind::DeleteKey)
+        return "Failed to create key " + change.path;
+    return "Failed to set data for '" + change.name + "'";
+}
+
 void TRegIniFile::writeString(std::string_view section, std::string_view ident, std::string_view value)
 {
     const std::string key = joinKeyPath(m_path, section);
     if (!m_hive->createKey(key))
-        throw ERegistryException("Failed to create key " + key);
+        throw ERegistryException(registryFailureMessage({HiveChange::Kind::CreateKey, key, {}, {}}));
     if (!m_hive->writeString(key, ident, value))
-        throw ERegistryException("Failed to set data for '" + std::string(ident) + "'");
+        throw ERegistryException(
+            registryFailureMessage({HiveChange::Kind::WriteString, key, std::string(ident), {}}));
 }
 
 void TRegIniFile::writeInteger(std::string_view section, std::string_view ident, std::int32_t value)

@@ -54,6 +54,14 @@ public:
     /// Deletes one value of a section; false when there was none or it stayed.
     bool deleteValue(std::string_view section, std::string_view ident);
 
+    /// The same current key on another hive (a batch of changes to this one); nothing is made.
+    TRegIniFile rebound(IHive& hive) const
+    {
+        TRegIniFile other = *this;
+        other.m_hive = &hive;
+        return other;
+    }
+
     /// The current key's path below HKEY_CURRENT_USER.
     const std::string& currentPath() const { return m_path; }
 
@@ -71,6 +79,10 @@ private:
 /// returned file then still points at `Software\Linkora\Spy`, so reads give their defaults and
 /// writes go to the right place or report their own failure - never to another key.
 TRegIniFile OpenSettingsKey(IHive& hive, IPrompts& prompts);
+
+/// What the user is told when `change` could not be made: "Failed to create key <path>" for a
+/// key, "Failed to set data for '<name>'" for a value.
+std::string registryFailureMessage(const HiveChange& change);
 
 inline constexpr std::string_view kMeterKey = "Software\\Linkora";
 inline constexpr std::string_view kSettingsKey = "Software\\Linkora\\Spy";

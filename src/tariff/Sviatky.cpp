@@ -3,6 +3,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 
+#include <cstdio>
+#include <filesystem>
+
 namespace evidor {
 
 namespace {
@@ -69,13 +72,30 @@ std::optional<std::string> encodeSviatky(const std::vector<std::string>& display
     return out;
 }
 
-std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts)
+std::string sviatokDisplayLine(int year, int month, int day, std::string_view nazov)
+{
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%04d", day, month, year);
+    return TSviatok{date, std::string(nazov)}.displayLine();
+}
+
+std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts, SviatkyFile* state)
 {
     const auto bytes = readWholeFile(path);
     if (!bytes) {
+        if (state) {
+            // Only a name that is not there at all is missing; anything else (a folder, no
+            // permission, a path that cannot be looked at) may be a file worth keeping.
+            std::error_code ec;
+            const auto type = std::filesystem::symlink_status(path, ec).type();
+            *state = type == std::filesystem::file_type::not_found ? SviatkyFile::Missing
+                                                                   : SviatkyFile::Unreadable;
+        }
         prompts.message(kSviatkyMissing);
         return {};
     }
+    if (state)
+        *state = SviatkyFile::Read;
     return parseSviatky(*bytes);
 }
 

@@ -32,9 +32,22 @@ std::vector<TSviatok> parseSviatky(std::string_view bytes);
 /// Nothing when a line holds a character Windows-1250 cannot hold.
 std::optional<std::string> encodeSviatky(const std::vector<std::string>& displayLines);
 
+/// The editor's line of a holiday added on that day: "dd.mm.yyyy" with full stops whatever the
+/// regional settings, three spaces, the name exactly as typed.
+std::string sviatokDisplayLine(int year, int month, int day, std::string_view nazov);
+
+/// How reading the holiday file went.
+enum class SviatkyFile
+{
+    Read,
+    Missing,   ///< there is no such file; OK creates it
+    Unreadable ///< it is there but cannot be read; it must not be replaced by what the editor holds
+};
+
 /// Reads the holiday list; a file that cannot be read shows "Neexistuje subor sviatky.dat" and
-/// gives an empty list.
-std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts);
+/// gives an empty list. `state`, when given, tells why.
+std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts,
+                                     SviatkyFile* state = nullptr);
 
 /// Replaces the holiday list with the display lines, whole or not at all. A file that cannot be
 /// written shows "Neexistuje subor sviatky.dat". Returns whether the file was written.

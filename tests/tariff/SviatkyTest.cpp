@@ -118,3 +118,28 @@ TEST(SviatkyTest, FailedWriteKeepsTheOldList)
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(dir.read("sviatky.dat"), "01.01.2001   A\r\n");
 }
+
+TEST(SviatkyEditorLineTest, DateWithFullStopsThreeSpacesAndTheNameAsTyped)
+{
+    EXPECT_EQ(sviatokDisplayLine(2001, 1, 1, "Nový rok"), "01.01.2001   Nový rok");
+    EXPECT_EQ(sviatokDisplayLine(2000, 12, 31, "Silvester "), "31.12.2000   Silvester ");
+    EXPECT_EQ(sviatokDisplayLine(999, 5, 9, ""), "09.05.0999   ");
+}
+
+TEST(SviatkyReadStateTest, TellsAMissingFileFromOneThatCannotBeRead)
+{
+    test::TempDir dir;
+    test::RecordingPrompts prompts;
+    SviatkyFile state = SviatkyFile::Read;
+    EXPECT_TRUE(NacitajSviatky(dir.file("sviatky.dat"), prompts, &state).empty());
+    EXPECT_EQ(state, SviatkyFile::Missing);
+
+    std::filesystem::create_directory(dir.file("sviatky.dat")); // there, but no file to read
+    EXPECT_TRUE(NacitajSviatky(dir.file("sviatky.dat"), prompts, &state).empty());
+    EXPECT_EQ(state, SviatkyFile::Unreadable);
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{kSviatkyMissing, kSviatkyMissing}));
+
+    dir.write("ok.dat", "01.01.2001   Nov\xfd rok\r\n");
+    EXPECT_EQ(NacitajSviatky(dir.file("ok.dat"), prompts, &state).size(), 1u);
+    EXPECT_EQ(state, SviatkyFile::Read);
+}

@@ -1,0 +1,347 @@
+#include "ui/settings/Nastavenie.h"
+
+#include "platform/Cp1250.h"
+#include "settings/OperatingOptions.h"
+#include "ui/Main.h"
+#include "ui/settings/TarifyPage.h"
+#include "widgets/FilenameEdit.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+namespace evidor {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+template <class W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QString qs(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+TfNastavenie::TfNastavenie(TfMain& fMain, IHive& hive, QWidget* parent)
+    : QDialog(parent), m_main(fMain), m_hive(hive)
+{
+    buildForm();
+    FormCreate();
+}
+
+TfNastavenie::~TfNastavenie() = default;
+
+void TfNastavenie::buildForm()
+{
+    setObjectName(QStringLiteral("fNastavenie"));
+    setWindowTitle(QStringLiteral("Nastavenie"));
+    setFixedSize(584, 460); // a fixed dialog border
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The positions are those of an 8-point form font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    PageControl1 = named(new QTabWidget(this), "PageControl1");
+    PageControl1->setGeometry(0, 17, 585, 409);
+    tsTarify = named(new TarifyPage(m_main.ProgramDir(), m_main.prompts()), "tsTarify");
+    tsSviatky = named(new QWidget, "tsSviatky");
+    tsVzhlad = named(new QWidget, "tsVzhlad");
+    tsOstatne = named(new QWidget, "tsOstatne");
+    PageControl1->addTab(tsTarify, QStringLiteral("Tarify"));
+    PageControl1->addTab(tsSviatky, QStringLiteral("Sviatky"));
+    PageControl1->addTab(tsVzhlad, QStringLiteral("Vzhľad"));
+    PageControl1->addTab(tsOstatne, QStringLiteral("Ostatné"));
+    PageControl1->setCurrentIndex(0);
+    buildSviatky();
+    buildOstatne();
+
+    auto* bar = named(new QFrame(this), "Panel1");
+    bar->setGeometry(0, 426, 585, 34);
+    auto button = [&](const char* name, const QString& text, QStyle::StandardPixmap icon, int left) {
+        auto* b = named(new QToolButton(bar), name);
+        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setIconSize(QSize(14, 14));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setGeometry(left, 7, 81, 22);
+        return b;
+    };
+    sbOK = button("sbOK", QStringLiteral(" OK"), QStyle::SP_DialogOkButton, 184);
+    sbZavriet = button("sbZavriet", QStringLiteral(" Zavrieť"), QStyle::SP_DialogCloseButton, 302);
+    connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
+    connect(sbZavriet, &QToolButton::clicked, this, [this] { sbZavrietClick(); });
+}
+
+void TfNastavenie::buildSviatky()
+{
+    GroupBox3 = named(new QGroupBox(QStringLiteral(" Zoznam sviatkov "), tsSviatky), "GroupBox3");
+    GroupBox3->setGeometry(8, 8, 563, 360);
+    lbSviatky = named(new QListWidget(GroupBox3), "lbSviatky");
+    lbSviatky->setGeometry(12, 22, 318, 326);
+    lbSviatky->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbSviatky->setSortingEnabled(false);
+    label(GroupBox3, "Label20", QStringLiteral("Názov sviatku :"), 344, 24);
+    eSviatok = named(new QLineEdit(GroupBox3), "eSviatok");
+    eSviatok->setGeometry(344, 42, 207, 21);
+    eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
+    label(GroupBox3, "Label21", QStringLiteral("Dátum sviatku :"), 344, 74);
+    MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
+    MonthCalendar1->setGeometry(344, 92, 207, 190);
+    MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
+    MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    bPridatSviatok = named(new QPushButton(QStringLiteral("Pridať sviatok"), GroupBox3), "bPridatSviatok");
+    bPridatSviatok->setGeometry(344, 296, 100, 25);
+    bPridatSviatok->setEnabled(false);
+    SpeedButton9 = named(new QPushButton(QStringLiteral("Zmazať sviatok"), GroupBox3), "SpeedButton9");
+    SpeedButton9->setGeometry(451, 296, 100, 25);
+
+    connect(eSviatok, &QLineEdit::textEdited, this, [this](const QString& t) { eSviatokEdited(t); });
+    connect(eSviatok, &QLineEdit::textChanged, this, [this] { eSviatokChange(); });
+    connect(bPridatSviatok, &QPushButton::clicked, this, [this] { bPridatSviatokClick(); });
+    connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+}
+
+void TfNastavenie::buildOstatne()
+{
+    Label23 = label(tsOstatne, "Label23", QStringLiteral("Korekcia prihlasenia :"), 31, 32);
+    RxZdrzanie = named(new QSpinBox(tsOstatne), "RxZdrzanie");
+    RxZdrzanie->setGeometry(137, 30, 45, 20);
+    RxZdrzanie->setRange(0, 99); // at most two digits
+    QFont bold = RxZdrzanie->font();
+    bold.setBold(true);
+    RxZdrzanie->setFont(bold);
+    QPalette pal = RxZdrzanie->palette();
+    pal.setColor(QPalette::Text, Qt::blue);
+    pal.setColor(QPalette::Base, QColor(0xE4, 0xE4, 0xE4));
+    RxZdrzanie->setPalette(pal);
+    // A wider font than the form's own must not let the label run under the spin edit.
+    if (const int right = Label23->geometry().right() + 6; right > RxZdrzanie->x())
+        RxZdrzanie->move(right, RxZdrzanie->y());
+    Label24 = label(tsOstatne, "Label24", QStringLiteral("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
+    cbSpustPoStarte = named(new QCheckBox(QStringLiteral("Spustiť Linkora po štarte Windows"), tsOstatne),
+                            "cbSpustPoStarte");
+    cbSpustPoStarte->move(31, 79);
+    cbSpustPoStarte->adjustSize();
+    GroupBox4 =
+        named(new QGroupBox(QStringLiteral(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne),
+              "GroupBox4");
+    GroupBox4->setGeometry(29, 134, 305, 131);
+    FilenameEdit2 = named(new FilenameEdit(GroupBox4), "FilenameEdit2");
+    FilenameEdit2->setGeometry(51 - 29, 180 - 134, 260, 21); // 51, 180 on the page
+    FilenameEdit2->dialogTitle = QStringLiteral("Vložiť obrázok");
+    FilenameEdit2->filter = QStringLiteral("súbory  (*.wav)|*.wav");
+    FilenameEdit2->shownAs = [](const QString& chosen) { return qs(quoteWavPath(chosen.toStdString())); };
+    MediaPlayer1 = named(new MediaPlayer(GroupBox4), "MediaPlayer1");
+    MediaPlayer1->setGeometry(104, 80, 57, 25);
+    MediaPlayer1->onError = [this](const QString& text) { m_main.prompts().message(text.toStdString()); };
+    cbKontrola =
+        named(new QCheckBox(QStringLiteral("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne),
+              "cbKontrola");
+    cbKontrola->move(33, 296);
+    cbKontrola->adjustSize();
+
+    connect(RxZdrzanie, &QSpinBox::valueChanged, this, [this] { RxZdrzanieChange(); });
+    connect(cbKontrola, &QCheckBox::clicked, this, [this] { cbKontrolaClick(); });
+    connect(MediaPlayer1, &MediaPlayer::clicked, this,
+            [this](MediaPlayer::Button b) { MediaPlayer1Click(b); });
+}
+
+void TfNastavenie::FormCreate()
+{
+    IPrompts& prompts = m_main.prompts();
+    // The layout editor's drag state, preview picture and colour pickers come with its page.
+    tsTarify->fillTariffList();
+
+    const TransferOptions transfer = readTransferOptions(m_hive, prompts);
+    RxZdrzanie->setValue(clampZdrzanie(transfer.Zdrzanie));
+    RxZdrzanieChange();
+    cbSpustPoStarte->setChecked(transfer.SpustitPoStarte);
+
+    for (const TSviatok& s : NacitajSviatky(sviatkyPath(m_main.ProgramDir()), prompts, &m_sviatkyFile))
+        lbSviatky->addItem(qs(s.displayLine()));
+    if (lbSviatky->count() > 0)
+        lbSviatky->setCurrentRow(0);
+
+    m_appearance = LoadMeterSettings(m_hive, prompts);
+    ApplyAppearance(m_appearance);
+    FilenameEdit2->setText(qs(m_appearance.SuborWAV));
+    cbKontrola->setChecked(m_main.Kontrola());
+}
+
+void TfNastavenie::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TfNastavenie::FormShow()
+{
+    m_tarif = readTarif(m_hive, m_main.prompts());
+    tsTarify->preselectTarif(m_tarif);
+}
+
+void TfNastavenie::ApplyAppearance(const TMeterSettings& settings)
+{
+    m_appearance = settings;
+}
+
+void TfNastavenie::GatherAppearance(TMeterSettings& settings) const
+{
+    settings.TextElements = m_appearance.TextElements;
+    settings.Shape = m_appearance.Shape;
+    settings.Image1 = m_appearance.Image1;
+    settings.Image2 = m_appearance.Image2;
+    settings.Panel = m_appearance.Panel;
+}
+
+void TfNastavenie::RxZdrzanieChange()
+{
+    Label24->setText(qs(zdrzanieUnitWord(RxZdrzanie->value())));
+    Label24->adjustSize();
+}
+
+void TfNastavenie::cbKontrolaClick()
+{
+    m_main.setKontrola(cbKontrola->isChecked());
+}
+
+void TfNastavenie::MediaPlayer1Click(MediaPlayer::Button button)
+{
+    const QString shown = FilenameEdit2->text();
+    if (!shown.isEmpty() && shown.front() == QLatin1Char('"'))
+        FilenameEdit2->setText(qs(unquoteWavPath(shown.toStdString())));
+    if (button == MediaPlayer::Button::Play) {
+        MediaPlayer1->FileName = FilenameEdit2->text();
+        MediaPlayer1->play();
+    } else if (!MediaPlayer1->stop()) {
+        m_main.prompts().beep();
+    }
+}
+
+void TfNastavenie::eSviatokEdited(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!fitsCp1250(QString(c).toStdString())) {
+            const QString refused = c.isSurrogate() ? QStringLiteral("?") : QString(c);
+            eSviatok->setText(m_lastGoodName);
+            m_main.prompts().message(
+                QStringLiteral("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
+                               "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
+                    .arg(refused)
+                    .toStdString());
+            return;
+        }
+    }
+    m_lastGoodName = text;
+}
+
+void TfNastavenie::eSviatokChange()
+{
+    if (fitsCp1250(eSviatok->text().toStdString()))
+        m_lastGoodName = eSviatok->text();
+    bPridatSviatok->setEnabled(!eSviatok->text().isEmpty());
+}
+
+void TfNastavenie::bPridatSviatokClick()
+{
+    const QDate d = MonthCalendar1->selectedDate();
+    lbSviatky->addItem(qs(sviatokDisplayLine(d.year(), d.month(), d.day(), eSviatok->text().toStdString())));
+}
+
+void TfNastavenie::SpeedButton9Click()
+{
+    const int i = lbSviatky->currentRow();
+    if (i >= 0)
+        delete lbSviatky->takeItem(i);
+    if (lbSviatky->count() > 0)
+        lbSviatky->setCurrentRow(std::max(i - 1, 0));
+}
+
+void TfNastavenie::sbOKClick()
+{
+    IPrompts& prompts = m_main.prompts();
+    TMeterSettings s = m_appearance;
+    s.kontrola = m_main.Kontrola();
+    s.Zdrzanie = RxZdrzanie->value();
+    GatherAppearance(s);
+    s.SuborWAV = FilenameEdit2->text().toStdString();
+    s.SpustitPoStarte = cbSpustPoStarte->isChecked();
+    // A failure has been shown; the dialog stays open with everything the user entered.
+    if (!SaveMeterSettings(m_hive, prompts, s, m_main.ProgramDir()))
+        return;
+
+    if (m_sviatkyFile == SviatkyFile::Unreadable) {
+        prompts.message("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa zoznam "
+                        "sviatkov neuložil a súbor ostal, ako bol.");
+    } else {
+        std::vector<std::string> lines;
+        for (int i = 0; i < lbSviatky->count(); ++i)
+            lines.push_back(lbSviatky->item(i)->text().toStdString());
+        if (!UlozSviatky(sviatkyPath(m_main.ProgramDir()), lines, prompts))
+            return;
+    }
+
+    if (tsTarify->tarifaZmenena() && !tsTarify->saveLoadedTariff())
+        return;
+    accept();
+}
+
+void TfNastavenie::sbZavrietClick()
+{
+    reject();
+}
+
+void TfNastavenie::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TfNastavenie::FormClose()
+{
+    MediaPlayer1->stop();
+    tsTarify->releaseBandTable();
+}
+
+void Nastavenie1Click(TfMain& fMain, IHive& hive)
+{
+    auto fNastavenie = std::make_unique<TfNastavenie>(fMain, hive);
+    fNastavenie->exec();
+}
+
+} // namespace evidor

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "settings/MeterSettings.h"
+#include "tariff/Sviatky.h"
+#include "widgets/MediaPlayer.h"
+
+#include <QDialog>
+
+class QCalendarWidget;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace evidor {
+
+class FilenameEdit;
+class IHive;
+class TarifyPage;
+class TfMain;
+
+/// The settings dialog: the tariff files, the holiday list, the meter window's look and the
+/// operating options. Created, shown modally and destroyed by the main window's command; it
+/// reads everything afresh when created and writes on OK (the result Accepted); closing it
+/// otherwise writes nothing (Rejected). The main window's `Kontrola` follows `cbKontrola` at once.
+class TfNastavenie : public QDialog
+{
+public:
+    /// `hive` is the current user's settings hive; both must outlive the dialog.
+    TfNastavenie(TfMain& fMain, IHive& hive, QWidget* parent = nullptr);
+    ~TfNastavenie() override;
+
+    // Controls, named as the form names them.
+    QTabWidget* PageControl1 = nullptr;
+    TarifyPage* tsTarify = nullptr;
+    QWidget* tsSviatky = nullptr;
+    QWidget* tsVzhlad = nullptr;
+    QWidget* tsOstatne = nullptr;
+    QToolButton* sbOK = nullptr;
+    QToolButton* sbZavriet = nullptr;
+    // "Sviatky"
+    QGroupBox* GroupBox3 = nullptr;
+    QListWidget* lbSviatky = nullptr;
+    QLineEdit* eSviatok = nullptr;
+    QCalendarWidget* MonthCalendar1 = nullptr;
+    QPushButton* bPridatSviatok = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    // "Ostatné"
+    QLabel* Label23 = nullptr;
+    QSpinBox* RxZdrzanie = nullptr;
+    QLabel* Label24 = nullptr;
+    QCheckBox* cbSpustPoStarte = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    FilenameEdit* FilenameEdit2 = nullptr;
+    MediaPlayer* MediaPlayer1 = nullptr;
+    QCheckBox* cbKontrola = nullptr;
+
+    void RxZdrzanieChange();
+    void cbKontrolaClick();
+    void MediaPlayer1Click(MediaPlayer::Button button);
+    void eSviatokChange();
+    void bPridatSviatokClick();
+    void SpeedButton9Click();
+    void sbOKClick();
+    void sbZavrietClick();
+
+    /// Puts the appearance of a loaded record onto the page "Vzhľad".
+    void ApplyAppearance(const TMeterSettings& settings);
+    /// Reads the page "Vzhľad" back into the appearance values of `settings`.
+    void GatherAppearance(TMeterSettings& settings) const;
+
+    /// The name read from `Tarif` when the dialog was shown.
+    const std::string& Tarif() const { return m_tarif; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void buildForm();
+    void buildSviatky();
+    void buildOstatne();
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    /// Refuses a typed name that the holiday file could not hold, keeping the last good one.
+    void eSviatokEdited(const QString& text);
+
+    TfMain& m_main;
+    IHive& m_hive;
+    TMeterSettings m_appearance; ///< as loaded, until the layout editor shows it
+    std::string m_tarif;
+    SviatkyFile m_sviatkyFile = SviatkyFile::Read;
+    QString m_lastGoodName;
+    bool m_shown = false;
+    bool m_closed = false;
+};
+
+/// The main window's command "&Nastavenie": creates the dialog, shows it modally, destroys it.
+void Nastavenie1Click(TfMain& fMain, IHive& hive);
+
+} // namespace evidor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QToolButton;
+
+namespace evidor {
+
+/// A media player showing only Play and Stop, for WAV files on the sound device. It plays
+/// asynchronously: opening and playing failures reach `onError` with the device's error text,
+/// some at once and some later from the player, never by blocking.
+class MediaPlayer : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Button
+    {
+        Play,
+        Stop
+    };
+
+    explicit MediaPlayer(QWidget* parent = nullptr);
+    ~MediaPlayer() override;
+
+    QString FileName;
+    std::function<void(const QString&)> onError;
+
+    /// Opens `FileName` on the sound device and plays it from the start.
+    void play();
+    /// Stops playing; false when there is no device to stop.
+    bool stop();
+
+    QToolButton* playButton() const { return m_play; }
+    QToolButton* stopButton() const { return m_stop; }
+
+signals:
+    /// A button was pressed; the owner decides what it does.
+    void clicked(evidor::MediaPlayer::Button button);
+
+private:
+    void report(const QString& text);
+
+    QToolButton* m_play;
+    QToolButton* m_stop;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+};
+
+} // namespace evidor

@@ -1,0 +1,472 @@
+#include "ui/settings/Nastavenie.h"
+
+#include "platform/FileHive.h"
+#include "settings/RegIniFile.h"
+#include "support/RecordingPrompts.h"
+#include "support/TempDir.h"
+#include "ui/Main.h"
+#include "widgets/FilenameEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace evidor;
+
+namespace {
+
+/// Types text as the keyboard does, characters outside ASCII included.
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+const std::string kSpy = "Software\\Linkora\\Spy";
+const std::string kRun = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+struct Fixture
+{
+    test::TempDir dir;  ///< the program directory
+    test::TempDir conf; ///< where the hive file lives
+    test::RecordingPrompts prompts;
+    FileHive hive{conf.file("registry.reg"), prompts};
+    std::unique_ptr<TfMain> main;
+    std::unique_ptr<TfNastavenie> dlg;
+
+    explicit Fixture(bool withHolidays = true)
+    {
+        dir.write("evidor.log", "02.05.2000 10:20:00 Po 0:01:00 100 1 1000 2000 33600 50 Isp\n");
+        if (withHolidays)
+            dir.write("sviatky.dat", "01.01.2000   De\xf2 vzniku SR\r\n06.01.2000   Zjavenie P\xe1na\r\n");
+        MainContext ctx;
+        ctx.prompts = &prompts;
+        ctx.regional = slovakRegional();
+        ctx.programDir = dir.path();
+        ctx.now = [] { return QDateTime(QDate(2000, 5, 20), QTime(9, 0)); };
+        main = std::make_unique<TfMain>(std::move(ctx));
+    }
+    void store(const std::string& section, const char* name, const char* text)
+    {
+        ASSERT_TRUE(hive.createKey(kSpy + "\\" + section));
+        ASSERT_TRUE(hive.writeString(kSpy + "\\" + section, name, text));
+    }
+    std::optional<std::string> stored(const std::string& key, const char* name)
+    {
+        const auto v = hive.readValue(key, name);
+        return v ? std::optional<std::string>(v->text) : std::nullopt;
+    }
+    TfNastavenie& open()
+    {
+        prompts.shown.clear();
+        dlg = std::make_unique<TfNastavenie>(*main, hive);
+        dlg->show();
+        return *dlg;
+    }
+    template <class W> W* find(const char* name)
+    {
+        W* w = dlg->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void ok() { QTest::mouseClick(find<QToolButton>("sbOK"), Qt::LeftButton); }
+    void close() { QTest::mouseClick(find<QToolButton>("sbZavriet"), Qt::LeftButton); }
+    QStringList holidays()
+    {
+        QStringList lines;
+        auto* lb = find<QListWidget>("lbSviatky");
+        for (int i = 0; i < lb->count(); ++i)
+            lines << lb->item(i)->text();
+        return lines;
+    }
+    void addHoliday(const QString& name, QDate day)
+    {
+        auto* e = find<QLineEdit>("eSviatok");
+        e->clear();
+        type(e, name);
+        find<QCalendarWidget>("MonthCalendar1")->setSelectedDate(day);
+        QTest::mouseClick(find<QPushButton>("bPridatSviatok"), Qt::LeftButton);
+    }
+};
+
+void expectGolden(const std::string& actual, const std::string& name)
+{
+    const std::string golden = std::string(EVIDOR_TEST_DATA) + "/settings/" + name;
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (actual != expected.str()) {
+        std::ofstream(golden + ".actual", std::ios::binary) << actual;
+        const std::string diff = "diff -u '" + golden + "' '" + golden + ".actual'";
+        std::system(diff.c_str());
+        ADD_FAILURE() << "written file differs from " << golden << "; see " << golden << ".actual";
+    }
+}
+
+TEST(NastavenieTest, WindowPagesAndBottomBar)
+{
+    Fixture f;
+    TfNastavenie& d = f.open();
+    EXPECT_EQ(d.windowTitle(), "Nastavenie");
+    EXPECT_EQ(d.size(), QSize(584, 460));
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 4);
+    EXPECT_EQ(pages->tabText(0), "Tarify");
+    EXPECT_EQ(pages->tabText(1), "Sviatky");
+    EXPECT_EQ(pages->tabText(2), "Vzhľad");
+    EXPECT_EQ(pages->tabText(3), "Ostatné");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(f.find<QToolButton>("sbOK")->text(), " OK");
+    EXPECT_EQ(f.find<QToolButton>("sbZavriet")->text(), " Zavrieť");
+    EXPECT_EQ(f.find<QToolButton>("sbOK")->geometry(), QRect(184, 7, 81, 22));
+    EXPECT_EQ(f.find<QToolButton>("sbZavriet")->geometry(), QRect(302, 7, 81, 22));
+    EXPECT_EQ(f.find<QLabel>("Label23")->text(), "Korekcia prihlasenia :");
+    const QRect spin = f.find<QSpinBox>("RxZdrzanie")->geometry();
+    EXPECT_EQ(spin.size(), QSize(45, 20));
+    EXPECT_GE(spin.left(), 137);
+    EXPECT_GT(spin.left(), f.find<QLabel>("Label23")->geometry().right()); // the label is not covered
+    EXPECT_GT(f.find<QLabel>("Label24")->x(), spin.right());
+    EXPECT_EQ(f.find<QCheckBox>("cbSpustPoStarte")->text(), "Spustiť Linkora po štarte Windows");
+    EXPECT_EQ(f.find<QCheckBox>("cbKontrola")->text(), "Zapnúť kontrolu nameraných hodnôt (pri grafoch)");
+    EXPECT_EQ(f.find<QCalendarWidget>("MonthCalendar1")->selectedDate(), QDate(2000, 5, 21));
+    EXPECT_FALSE(f.find<QPushButton>("bPridatSviatok")->isEnabled());
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+TEST(NastavenieTest, UnitWordFollowsTheLoginCorrection)
+{
+    Fixture f;
+    f.open();
+    auto* spin = f.find<QSpinBox>("RxZdrzanie");
+    auto* unit = f.find<QLabel>("Label24");
+    EXPECT_EQ(unit->text(), "sekúnd.");
+    const std::pair<int, const char*> cases[] = {{1, "sekunda."}, {2, "sekundy."}, {4, "sekundy."},
+                                                 {5, "sekúnd."},  {21, "sekúnd."}, {99, "sekúnd."},
+                                                 {0, "sekúnd."}};
+    for (const auto& [v, word] : cases) {
+        spin->setValue(v);
+        EXPECT_EQ(unit->text(), QString::fromUtf8(word)) << v;
+    }
+}
+
+TEST(NastavenieTest, StoredLoginCorrectionOutsideItsRangeIsShownAndStoredWithinIt)
+{
+    for (const auto& [stored, shown] : {std::pair{"150", 99}, std::pair{"-3", 0}}) {
+        Fixture f;
+        f.store("Prenos", "Zdrzanie", stored);
+        f.open();
+        EXPECT_EQ(f.find<QSpinBox>("RxZdrzanie")->value(), shown);
+        f.ok();
+        EXPECT_EQ(f.stored(kSpy + "\\Prenos", "Zdrzanie"), std::to_string(shown));
+        EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    }
+}
+
+TEST(NastavenieTest, WithoutTheHolidayFileTheAppearanceIsStillLoadedAndWrittenBack)
+{
+    Fixture f(false);
+    f.store("Vzhlad", "lCenaLeft", "40");
+    f.store("Vzhlad", "PanelColor", "clRed");
+    f.open();
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kSviatkyMissing});
+    EXPECT_TRUE(f.holidays().isEmpty());
+    f.prompts.shown.clear();
+    f.ok();
+    EXPECT_TRUE(f.prompts.shown.empty());
+    EXPECT_EQ(f.stored(kSpy + "\\Vzhlad", "lCenaLeft"), "40");
+    EXPECT_EQ(f.stored(kSpy + "\\Vzhlad", "PanelColor"), "clRed");
+    EXPECT_EQ(f.dir.read("sviatky.dat"), ""); // a missing file is created by OK
+}
+
+TEST(NastavenieTest, AHolidayFileThatCannotBeReadIsNotReplaced)
+{
+    Fixture f(false);
+    std::filesystem::create_directory(f.dir.file("sviatky.dat"));
+    f.dir.write("sviatky.dat/keep", "x");
+    f.open();
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kSviatkyMissing});
+    f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    f.prompts.shown.clear();
+    f.ok();
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_NE(f.prompts.shown[0].text.find("neuložil"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(f.dir.file("sviatky.dat")));
+    EXPECT_EQ(f.dir.read("sviatky.dat/keep"), "x");
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+}
+
+TEST(NastavenieTest, TheTariffInUseIsReadWhenShownWhateverItsCase)
+{
+    Fixture f;
+    f.store("Tarifa", "Tarif", "Domov.TFA");
+    f.open();
+    EXPECT_EQ(f.dlg->Tarif(), "Domov.TFA");
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+TEST(NastavenieTest, ValidationBoxChangesTheMainWindowAtOnceAndOnlyOkStoresIt)
+{
+    Fixture f;
+    f.store("Vzhlad", "kontrola", "0");
+    f.main->setKontrola(false);
+    f.open();
+    EXPECT_FALSE(f.find<QCheckBox>("cbKontrola")->isChecked());
+    QTest::mouseClick(f.find<QCheckBox>("cbKontrola"), Qt::LeftButton);
+    EXPECT_TRUE(f.main->Kontrola());
+    f.close();
+    EXPECT_EQ(f.dlg->result(), QDialog::Rejected);
+    EXPECT_EQ(f.stored(kSpy + "\\Vzhlad", "kontrola"), "0");
+    EXPECT_TRUE(f.main->Kontrola());
+
+    f.open();
+    EXPECT_TRUE(f.find<QCheckBox>("cbKontrola")->isChecked()); // the main window's, not the stored
+    f.ok();
+    EXPECT_EQ(f.stored(kSpy + "\\Vzhlad", "kontrola"), "1");
+}
+
+TEST(NastavenieTest, AutostartEntryFollowsTheBoxAndIsRemovedOnlyWhenThere)
+{
+    Fixture f;
+    f.open();
+    QTest::mouseClick(f.find<QCheckBox>("cbSpustPoStarte"), Qt::LeftButton);
+    f.ok();
+    EXPECT_EQ(f.stored(kRun, "Linkora"), f.dir.file("Linkora.exe"));
+    EXPECT_EQ(f.stored(kSpy + "\\Prenos", "SpustitPoStarte"), "1");
+
+    f.open();
+    EXPECT_TRUE(f.find<QCheckBox>("cbSpustPoStarte")->isChecked());
+    QTest::mouseClick(f.find<QCheckBox>("cbSpustPoStarte"), Qt::LeftButton);
+    f.ok();
+    EXPECT_FALSE(f.stored(kRun, "Linkora"));
+    EXPECT_EQ(f.stored(kSpy + "\\Prenos", "SpustitPoStarte"), "0");
+
+    f.open(); // unticked and absent: OK reports nothing
+    f.ok();
+    EXPECT_TRUE(f.prompts.shown.empty());
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+}
+
+TEST(NastavenieTest, WavPathWithABlankIsQuotedUnlessPlayRemovedTheQuotes)
+{
+    Fixture f;
+    f.dir.write("moje zvuky.wav", "not a wave at all");
+    const QString path = QString::fromStdString(f.dir.file("moje zvuky.wav"));
+    QString askedTitle, askedFilter;
+    f.open();
+    auto* edit = f.find<FilenameEdit>("FilenameEdit2");
+    edit->openDialog = [&](const QString& title, const QString& filter) {
+        askedTitle = title;
+        askedFilter = filter;
+        return path;
+    };
+    EXPECT_TRUE(edit->edit()->isReadOnly());
+    QTest::mouseClick(edit->button(), Qt::LeftButton);
+    EXPECT_EQ(askedTitle, "Vložiť obrázok");
+    EXPECT_EQ(askedFilter, "súbory  (*.wav)");
+    EXPECT_EQ(edit->text(), "\"" + path + "\"");
+    f.ok();
+    EXPECT_EQ(f.stored(kSpy + "\\Vzhlad", "SuborWAV"), "\"" + path.toStdString() + "\"");
+
+    f.open();
+    EXPECT_EQ(f.find<FilenameEdit>("FilenameEdit2")->text(), "\"" + path + "\"");
+    QTest::mouseClick(f.dlg->findChild<QToolButton*>("Play"), Qt::LeftButton);
+    EXPECT_EQ(f.find<FilenameEdit>("FilenameEdit2")->text(), path);
+    ASSERT_EQ(f.prompts.shown.size(), 1u); // not a WAV: the device's error text
+    EXPECT_NE(f.prompts.shown[0].text.find("WAV"), std::string::npos);
+    f.ok();
+    EXPECT_EQ(f.stored(kSpy + "\\Vzhlad", "SuborWAV"), path.toStdString());
+}
+
+TEST(NastavenieTest, PlaybackFailuresAreShownAndStopOnlyBeeps)
+{
+    Fixture f;
+    // A real WAV header with a second of silence; on a machine without a sound device the
+    // player is never waited for.
+    std::string wav(
+        "RIFF\x24\x1f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\0\x1f\0\0",
+        44);
+    wav += std::string(8000, '\x80');
+    f.dir.write("pip.wav", wav);
+    f.open();
+    auto* edit = f.find<FilenameEdit>("FilenameEdit2");
+    auto* play = f.dlg->findChild<QToolButton*>("Play");
+    auto* stop = f.dlg->findChild<QToolButton*>("Stop");
+
+    edit->setText(QString::fromStdString(f.dir.file("chyba.wav")));
+    QTest::mouseClick(play, Qt::LeftButton);
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_NE(f.prompts.shown[0].text.find("nedá otvoriť"), std::string::npos);
+    f.prompts.events.clear();
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_EQ(f.prompts.events, std::vector<std::string>{"beep"});
+
+    f.prompts.shown.clear();
+    edit->setText(QString::fromStdString(f.dir.file("pip.wav")));
+    QTest::mouseClick(play, Qt::LeftButton);
+    QTest::qWait(200); // a player error comes from the event loop, if at all
+    QTest::mouseClick(stop, Qt::LeftButton);
+    for (const auto& s : f.prompts.shown)
+        EXPECT_FALSE(s.text.empty());
+    f.close();
+}
+
+TEST(NastavenieTest, HolidayAddedSurvivesOkAndReopening)
+{
+    Fixture f;
+    f.open();
+    EXPECT_EQ(f.find<QListWidget>("lbSviatky")->currentRow(), 0);
+    f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    f.addHoliday("Silvester ", QDate(2000, 12, 31));
+    EXPECT_EQ(f.holidays().back(), "31.12.2000   Silvester ");
+    EXPECT_EQ(f.find<QListWidget>("lbSviatky")->currentRow(), 0);
+    f.ok();
+    expectGolden(f.dir.read("sviatky.dat"), "sviatky-after-ok.dat");
+
+    f.open();
+    EXPECT_EQ(f.holidays(), (QStringList{"01.01.2000   Deň vzniku SR", "06.01.2000   Zjavenie Pána",
+                                         "01.01.2001   Nový rok", "31.12.2000   Silvester"}));
+}
+
+TEST(NastavenieTest, ClearingTheNameDisablesAdding)
+{
+    Fixture f;
+    f.open();
+    auto* e = f.find<QLineEdit>("eSviatok");
+    QTest::keyClicks(e, "x");
+    EXPECT_TRUE(f.find<QPushButton>("bPridatSviatok")->isEnabled());
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_FALSE(f.find<QPushButton>("bPridatSviatok")->isEnabled());
+}
+
+TEST(NastavenieTest, ANameTheHolidayFileCannotHoldIsRefusedWhereTyped)
+{
+    Fixture f;
+    f.open();
+    auto* e = f.find<QLineEdit>("eSviatok");
+    type(e, QString::fromUtf8("Deň"));
+    type(e, QString::fromUtf8("€")); // in Windows-1250
+    EXPECT_TRUE(f.prompts.shown.empty());
+    type(e, QString::fromUtf8("ł")); // in Windows-1250 too
+    type(e, QString::fromUtf8("ß"));
+    EXPECT_TRUE(f.prompts.shown.empty());
+    type(e, QString::fromUtf8("Ж"));
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_NE(f.prompts.shown[0].text.find("Ж"), std::string::npos);
+    EXPECT_EQ(e->text(), QString::fromUtf8("Deň€łß"));
+    EXPECT_EQ(e->maxLength(), 49);
+}
+
+TEST(NastavenieTest, DeletingMovesTheSelectionUp)
+{
+    Fixture f;
+    f.open();
+    auto* lb = f.find<QListWidget>("lbSviatky");
+    auto* del = f.find<QPushButton>("SpeedButton9");
+    f.addHoliday("Tretí", QDate(2001, 3, 3));
+    lb->setCurrentRow(2);
+    QTest::mouseClick(del, Qt::LeftButton);
+    EXPECT_EQ(lb->currentRow(), 1);
+    lb->setCurrentRow(0);
+    QTest::mouseClick(del, Qt::LeftButton); // the first line: the new first line is selected
+    EXPECT_EQ(f.holidays(), QStringList{"06.01.2000   Zjavenie Pána"});
+    EXPECT_EQ(lb->currentRow(), 0);
+    QTest::mouseClick(del, Qt::LeftButton); // the only line
+    EXPECT_TRUE(f.holidays().isEmpty());
+    QTest::mouseClick(del, Qt::LeftButton); // nothing left: nothing happens
+    f.ok();
+    EXPECT_EQ(f.dir.read("sviatky.dat"), "");
+}
+
+TEST(NastavenieTest, ZavrietLeavesTheHolidayFileAsItWas)
+{
+    Fixture f;
+    const std::string before = f.dir.read("sviatky.dat");
+    f.open();
+    f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    QTest::mouseClick(f.find<QPushButton>("SpeedButton9"), Qt::LeftButton);
+    f.close();
+    EXPECT_EQ(f.dir.read("sviatky.dat"), before);
+    EXPECT_FALSE(f.hive.keyExists(kSpy + "\\Prenos"));
+}
+
+TEST(NastavenieTest, OkWritesTheHiveTheMeterReads)
+{
+    Fixture f;
+    f.store("Tarifa", "Tarif", "domov.tfa");
+    f.store("Vzhlad", "lCenaFontColor", "clRed");
+    f.main->setKontrola(false);
+    f.open();
+    f.find<QSpinBox>("RxZdrzanie")->setValue(12);
+    QTest::mouseClick(f.find<QCheckBox>("cbSpustPoStarte"), Qt::LeftButton);
+    f.find<FilenameEdit>("FilenameEdit2")->setText("/opt/zvuky/pípnutie.wav");
+    f.ok();
+    std::string file = f.conf.read("registry.reg");
+    // The program directory differs from run to run.
+    const std::string dir = f.dir.path();
+    for (auto at = file.find(dir); at != std::string::npos; at = file.find(dir))
+        file.replace(at, dir.size(), "/opt/Linkora");
+    expectGolden(file, "dialog-ok.reg");
+}
+
+TEST(NastavenieTest, ARegistryErrorKeepsTheDialogOpenAndWritesNothingElse)
+{
+    Fixture f;
+    f.open();
+    const std::string before = f.dir.read("sviatky.dat");
+    f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    // The hive cannot be locked: nothing of the save reaches it.
+    std::filesystem::remove(f.conf.file("registry.reg.lock"));
+    std::filesystem::create_directory(f.conf.file("registry.reg.lock"));
+    const std::string hiveBefore = f.conf.read("registry.reg");
+    f.prompts.shown.clear();
+    f.ok();
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Failed to create key " + kSpy + "\\Vzhlad"});
+    EXPECT_TRUE(f.dlg->isVisible());
+    EXPECT_EQ(f.conf.read("registry.reg"), hiveBefore);
+    EXPECT_EQ(f.dir.read("sviatky.dat"), before);
+
+    std::filesystem::remove(f.conf.file("registry.reg.lock"));
+    f.prompts.shown.clear();
+    f.ok(); // once the hive can be written, OK goes through
+    EXPECT_TRUE(f.prompts.shown.empty());
+    EXPECT_FALSE(f.dlg->isVisible());
+    EXPECT_NE(f.dir.read("sviatky.dat").find("Nov\xfd rok"), std::string::npos);
+}
+
+TEST(NastavenieTest, TheMenuCommandOpensTheDialogModally)
+{
+    Fixture f;
+    f.main->onNastavenie = [&] { Nastavenie1Click(*f.main, f.hive); };
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = d->windowTitle() == "Nastavenie";
+        d->findChild<QToolButton*>("sbZavriet")->click();
+    });
+    f.main->Nastavenie1->trigger();
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
