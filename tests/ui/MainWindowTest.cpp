@@ -22,6 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 using namespace evidor;
 
 namespace {
@@ -49,10 +56,12 @@ struct Fixture
 
     explicit Fixture(const std::string& log = kLog,
                      QDateTime now = QDateTime(QDate(2000, 5, 20), QTime(9, 0)), bool kontrola = true,
-                     IHive* hive = nullptr)
+                     IHive* hive = nullptr, const std::function<void(const test::TempDir&)>& prepare = {})
     {
         if (!log.empty())
             dir.write("evidor.log", log);
+        if (prepare)
+            prepare(dir);
         MainContext ctx;
         ctx.prompts = &prompts;
         ctx.regional = slovakRegional();
@@ -206,6 +215,31 @@ TEST(MainWindowTest, MissingLogIsReportedAndShowsAnEmptyPeriod)
     EXPECT_EQ(label(f.w(), "CelkovoPrijate"), QStringLiteral("0,00 kB"));
     f.clickRow(1);
     EXPECT_EQ(f.status(1), QStringLiteral(" Cena za 1MB :"));
+}
+
+TEST(MainWindowTest, LogThatIsNoFileIsReportedAsMissingAndTheWindowOpens)
+{
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const test::TempDir&)>> cases[] = {
+        {"folder", [](const test::TempDir& d) { fs::create_directory(d.file("evidor.log")); }},
+        {"link to a folder",
+         [](const test::TempDir& d) {
+             fs::create_directory(d.file("logs"));
+             fs::create_directory_symlink(d.file("logs"), d.file("evidor.log"));
+         }},
+#ifndef _WIN32
+        {"pipe", [](const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("evidor.log").c_str(), 0600), 0); }},
+#endif
+    };
+    for (const auto& [name, prepare] : cases) {
+        Fixture f("", QDateTime(QDate(2000, 5, 20), QTime(9, 0)), true, nullptr, prepare);
+        EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Neexistuje subor evidor.log"}) << name;
+        EXPECT_TRUE(f.w().isVisible()) << name;
+        EXPECT_EQ(f.w().RecordCount(), 0) << name;
+        EXPECT_EQ(f.w().StringGrid1->rowCount(), 2) << name;
+        EXPECT_TRUE(f.w().StringGrid1->cell(0, 1).isEmpty()) << name;
+        EXPECT_EQ(label(f.w(), "Impulzy"), QStringLiteral("0")) << name;
+    }
 }
 
 TEST(MainWindowTest, ValidationFlagComesFromTheStore)

@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             return 1;
         }
         if (const auto error = evidor::writeFileAtomically(name + ".wmf", fGrafy.Graf->toMetafile())) {
-            std::cerr << *error << '\n';
+            std::cerr << error->text << '\n';
             return 1;
         }
     }

@@ -315,7 +315,7 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
     graf.BuildChart(kind);
     const std::string bytes = chartFileBytes(scene, GrafChart::kFormSize, format);
     if (const auto error = writeFileAtomically(*o.out, bytes)) {
-        err << "evidor-cli: cannot write the chart to " << *o.out << " (" << *error << ")\n";
+        err << "evidor-cli: cannot write the chart to " << *o.out << " (" << error->text << ")\n";
         return 2;
     }
     return priced ? 0 : 2;
