@@ -250,7 +250,7 @@ bool TfMain::InPeriod(std::int32_t i) const
 
 void TfMain::ShowPeriod()
 {
-    m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional);
+    m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional, prompts());
     const std::int32_t rows = m_period.rows;
     if (rows > 0) {
         // Auto-size measures the texts that can be the widest, found in the records directly.

@@ -242,6 +242,22 @@ TEST(MainWindowTest, LogThatIsNoFileIsReportedAsMissingAndTheWindowOpens)
     }
 }
 
+TEST(MainWindowTest, UnreadableDurationIsNamedWhenItsPeriodIsListed)
+{
+    Fixture f(line("02.05.2000", "0:10:00", 1000, 0, 0, "Good") + line("03.05.2000", "0:99:00", 500, 0, 0, "Bad") +
+              line("03.06.2000", "0:01:00", 500, 0, 0, "June"));
+    EXPECT_EQ(f.prompts.texts(),
+              std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (1): "
+                                       "č.2 (v súbore evidor.log č.2)."});
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 3);
+    EXPECT_EQ(label(f.w(), "lCelkovyCas"), QStringLiteral("00:10:00"));
+    EXPECT_EQ(label(f.w(), "CelkovaSuma"), QStringLiteral("15,00 Sk"));
+
+    f.prompts = {};
+    f.w().ComboBox1->setCurrentIndex(6);
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
 TEST(MainWindowTest, ValidationFlagComesFromTheStore)
 {
     EXPECT_TRUE(Fixture(kLog, QDateTime(QDate(2000, 5, 20), QTime()), true).w().Kontrola());

@@ -301,7 +301,8 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
     const int kind = o.kind.value_or(KindDayProfile);
     // The month chart lists the whole year, as the window switches to it first.
     const auto month = static_cast<std::uint16_t>(kind == KindMonthPrice ? 0 : o.month);
-    const PeriodResult period = ShowPeriod(log, month, static_cast<std::uint16_t>(o.year), rs);
+    StreamPrompts prompts(err);
+    const PeriodResult period = ShowPeriod(log, month, static_cast<std::uint16_t>(o.year), rs, prompts);
     ChartStatistics statistics;
     const bool priced = runPass(o, log, period, rs, err, statistics);
 
@@ -366,8 +367,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.command == "chart")
         return chart(o, *chartFormat, *log, rs, err);
+    StreamPrompts prompts(err);
     const PeriodResult period =
-        ShowPeriod(*log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs);
+        ShowPeriod(*log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
     int code = 0;
     if (o.command == "rows")
         printRows(*log, period, rs, out);
