@@ -15,8 +15,12 @@ extern const std::array<const char*, 13> kMonthItems;
 
 /// Titles of the grid's ten columns, in order.
 extern const std::array<const char*, 10> kGridTitles;
-/// Initial column widths in pixels.
+/// Initial column widths in pixels of the 8-point font they were made for (MS Sans Serif 8 pt:
+/// digits 6 px, points, colons and blanks 3 px). Scaled to the font in use by how much wider it
+/// writes kGridWidthSample, the date and time of column 0.
 extern const std::array<int, 10> kGridWidths;
+inline constexpr const char* kGridWidthSample = "00.00.0000 00:00:00";
+inline constexpr double kGridWidthSampleWidth = 99; ///< kGridWidthSample in that font, pixels
 
 /// Totals of a period. 64-bit, so a period of more than 2 GB shows the right figure.
 struct PeriodTotals

@@ -209,7 +209,9 @@ void TfMain::FormCreate()
     for (const char* t : kGridTitles)
         titles << QString::fromUtf8(t);
     StringGrid1->setTitles(titles);
-    StringGrid1->setColumnWidths(QList<int>(kGridWidths.begin(), kGridWidths.end()));
+    // The widths were made for an 8-point font; the font in use is usually wider.
+    StringGrid1->setColumnWidths(QList<int>(kGridWidths.begin(), kGridWidths.end()),
+                                 StringGrid1->fontScale(QString::fromLatin1(kGridWidthSample), kGridWidthSampleWidth));
 
     const QDateTime now = m_ctx.now();
     Month = static_cast<std::uint16_t>(now.date().month());
@@ -230,6 +232,9 @@ void TfMain::FormCreate()
 
     m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
     ComboBox1Change();
+    // The provider's name is free text of up to 48 characters: the last column starts wide
+    // enough for the names of the first period listed.
+    StringGrid1->widenColumnToFit(static_cast<int>(kGridWidths.size()) - 1);
     m_kontrola = m_ctx.readKontrola();
 }
 

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -304,12 +305,34 @@ TEST(MainWindowTest, AutoSizeFitsTheWidestTextAndStaysOn)
 {
     Fixture f;
     StringGrid* g = f.w().StringGrid1;
-    EXPECT_EQ(g->columnWidth(0), 105);
+    EXPECT_GE(g->columnWidth(0), 105);
     f.w().SpeedButton1->click();
     const QFontMetrics fm(g->font());
     EXPECT_EQ(g->columnWidth(9), fm.horizontalAdvance(QStringLiteral("Second")) + 10);
     f.w().RxRok->setValue(2001);
     EXPECT_EQ(g->columnWidth(9), fm.horizontalAdvance(QStringLiteral("Next year")) + 10);
+}
+
+TEST(MainWindowTest, TypicalCellsFitWithoutAutoSize)
+{
+    // Wide values of every column, and providers' names as long as the meter's users have them.
+    const std::string log =
+        "01.12.2026 15:59:59 Ut 12:34:56 15060 99999 3892838 3892838 115200 100 Slovak Telekom\n"
+        "02.12.2026 23:00:00 St 0:21:05 1560 11 372011 4407634 49333 51 Internet Slovakia\n"
+        "03.12.2026 08:00:00 Št 0:12:25 360 3 61890 1928888 49333 50 EuroWeb Slovakia\n";
+    Fixture f(log, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+    StringGrid* g = f.w().StringGrid1;
+    ASSERT_EQ(g->rowCount(), 4);
+    const QFontMetrics body(g->font());
+    const QFontMetrics head(g->horizontalHeader()->font());
+    // The view draws a cell's text between margins of a few pixels and elides what is wider.
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_LE(head.horizontalAdvance(g->cell(c, 0)) + margins, g->columnWidth(c)) << g->cell(c, 0).toStdString();
+        for (int r = 1; r < g->rowCount(); ++r)
+            EXPECT_LE(body.horizontalAdvance(g->cell(c, r)) + margins, g->columnWidth(c))
+                << g->cell(c, r).toStdString() << " in column " << c;
+    }
 }
 
 TEST(MainWindowTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
