@@ -2,10 +2,10 @@
 #include "Application.h"
 #include "widgets/QtPrompts.h"
 
-#include "ui/Grafy.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
 #include "platform/Regional.h"
+#include "ui/Grafy.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

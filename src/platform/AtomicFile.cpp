@@ -111,7 +111,8 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
                        path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
-        return fault(WriteFault::FolderRefused, "Cannot create a file in " + dir + ": " + std::strerror(errno));
+        return fault(WriteFault::FolderRefused,
+                     "Cannot create a file in " + dir + ": " + std::strerror(errno));
     // The replaced file keeps its permissions and, where the system lets us, its owner; a new
     // file gets the usual 0644.
     if (exists) {

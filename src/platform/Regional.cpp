@@ -81,8 +81,8 @@ std::string toUtf8(const std::wstring& w)
 {
     if (w.empty())
         return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr,
-                                      nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
     return out;
@@ -155,7 +155,8 @@ std::string toUtf8(const char* text, const char* codeset)
 std::optional<RegionalSettings> regionalFromLocale(const std::string& name)
 {
     // Only what the formats need: a locale missing messages or collation still serves.
-    const locale_t loc = ::newlocale(LC_NUMERIC_MASK | LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{});
+    const locale_t loc =
+        ::newlocale(LC_NUMERIC_MASK | LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{});
     if (!loc)
         return std::nullopt;
     const char* codeset = ::nl_langinfo_l(CODESET, loc);

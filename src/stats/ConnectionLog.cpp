@@ -1,9 +1,9 @@
 #include "ConnectionLog.h"
 
 #include "platform/AtomicFile.h"
-#include "platform/WholeFile.h"
 #include "platform/Cp1250.h"
 #include "platform/Regional.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <array>

@@ -89,8 +89,8 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
     return res;
 }
 
-PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year, const RegionalSettings& rs,
-                        IPrompts& prompts)
+PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
+                        const RegionalSettings& rs, IPrompts& prompts)
 {
     PeriodResult res = ShowPeriod(log, month, year, rs);
     if (!res.unreadableDurations.empty())

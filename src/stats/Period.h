@@ -85,8 +85,8 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
                         const RegionalSettings& rs);
 /// The same, and rows whose duration does not read are named in one message, so the total time
 /// is never short without a word.
-PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year, const RegionalSettings& rs,
-                        IPrompts& prompts);
+PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
+                        const RegionalSettings& rs, IPrompts& prompts);
 
 /// The message that names the rows whose duration was left out of the total time.
 std::string unreadableDurationsMessage(const std::vector<RowRef>& rows);

@@ -210,8 +210,9 @@ void TfMain::FormCreate()
         titles << QString::fromUtf8(t);
     StringGrid1->setTitles(titles);
     // The widths were made for an 8-point font; the font in use is usually wider.
-    StringGrid1->setColumnWidths(QList<int>(kGridWidths.begin(), kGridWidths.end()),
-                                 StringGrid1->fontScale(QString::fromLatin1(kGridWidthSample), kGridWidthSampleWidth));
+    StringGrid1->setColumnWidths(
+        QList<int>(kGridWidths.begin(), kGridWidths.end()),
+        StringGrid1->fontScale(QString::fromLatin1(kGridWidthSample), kGridWidthSampleWidth));
 
     const QDateTime now = m_ctx.now();
     Month = static_cast<std::uint16_t>(now.date().month());

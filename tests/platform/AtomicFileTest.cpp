@@ -75,8 +75,7 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions)
     test::TempDir dir;
     using P = fs::perms;
     const P cases[] = {
-        P::owner_read | P::owner_write,
-        P::owner_read | P::owner_write | P::group_read,
+        P::owner_read | P::owner_write, P::owner_read | P::owner_write | P::group_read,
         P::owner_all | P::group_read | P::group_exec,
         P::owner_write, // writable but not readable by its owner: still replaced, still so
     };

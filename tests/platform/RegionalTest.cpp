@@ -147,11 +147,11 @@ TEST(RegionalTest, SystemFormatsFollowTheEnvironmentAndLeaveTheProcessLocale)
     const Case cases[] = {
         {"sk_SK.UTF-8", {}, {}, ",", "január"},
         {{}, {}, "sk_SK.UTF-8", ",", "január"},
-        {"C", {}, "sk_SK.UTF-8", ".", "January"},          // LC_ALL wins
-        {{}, "sk_SK.UTF-8", "C", ",", "January"},          // numbers and months apart
+        {"C", {}, "sk_SK.UTF-8", ".", "January"}, // LC_ALL wins
+        {{}, "sk_SK.UTF-8", "C", ",", "January"}, // numbers and months apart
         {{}, {}, "C", ".", "January"},
-        {{}, {}, "xx_NOWHERE.UTF-8", ".", "January"},      // not installed: the C locale
-        {"sk_SK.ISO-8859-2", {}, {}, ",", "január"},       // texts come in UTF-8 all the same
+        {{}, {}, "xx_NOWHERE.UTF-8", ".", "January"}, // not installed: the C locale
+        {"sk_SK.ISO-8859-2", {}, {}, ",", "január"},  // texts come in UTF-8 all the same
     };
     const std::string before = std::setlocale(LC_ALL, nullptr);
     for (const auto& c : cases) {
@@ -159,7 +159,8 @@ TEST(RegionalTest, SystemFormatsFollowTheEnvironmentAndLeaveTheProcessLocale)
         env.set("LOCPATH", locales).set("LC_ALL", c.lcAll).set("LC_NUMERIC", c.lcNumeric).set("LANG", c.lang);
         env.set("LC_TIME", {});
         const RegionalSettings rs = systemRegional();
-        const std::string what = c.lcAll.value_or("-") + " " + c.lcNumeric.value_or("-") + " " + c.lang.value_or("-");
+        const std::string what =
+            c.lcAll.value_or("-") + " " + c.lcNumeric.value_or("-") + " " + c.lang.value_or("-");
         EXPECT_EQ(rs.decimalSeparator, c.decimal) << what;
         EXPECT_EQ(rs.longMonthNames[0], c.firstMonth) << what;
         EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before) << what;

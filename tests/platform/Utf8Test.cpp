@@ -1,6 +1,6 @@
+#include "platform/Utf8.h"
 #include "platform/Cp1250.h"
 #include "platform/RegText.h"
-#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -165,18 +165,20 @@ TEST(PeriodTest, WidestCellCandidatesHoldEveryColumnsLongestText)
 TEST(PeriodTest, UnreadableDurationsAreListedAndNamedOnce)
 {
     // Rows 2 and 4 of May (lines 3 and 5 of the log) do not read; June's bad one is not listed.
-    auto log = ConnectionLog::parse(line("01.05.2000", "0:01:00", 1, 0, 0) + line("15.06.2000", "x", 1, 0, 0) +
-                                    line("02.05.2000", "1:60:00", 1, 0, 0) + line("03.05.2000", "0:02:00", 1, 0, 0) +
-                                    line("04.05.2000", "abc", 1, 0, 0));
+    auto log =
+        ConnectionLog::parse(line("01.05.2000", "0:01:00", 1, 0, 0) + line("15.06.2000", "x", 1, 0, 0) +
+                             line("02.05.2000", "1:60:00", 1, 0, 0) + line("03.05.2000", "0:02:00", 1, 0, 0) +
+                             line("04.05.2000", "abc", 1, 0, 0));
     const auto sk = slovakRegional();
     test::RecordingPrompts prompts;
     const auto may = ShowPeriod(log, 5, 2000, sk, prompts);
     EXPECT_EQ(may.rows, 4);
     EXPECT_EQ(may.totals.Seconds, 180);
     EXPECT_EQ(may.unreadableDurations, (std::vector<RowRef>{{2, 2}, {4, 4}}));
-    EXPECT_EQ(prompts.texts(),
-              std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (2): "
-                                       "č.2 (v súbore evidor.log č.3), č.4 (v súbore evidor.log č.5)."});
+    EXPECT_EQ(
+        prompts.texts(),
+        std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (2): "
+                                 "č.2 (v súbore evidor.log č.3), č.4 (v súbore evidor.log č.5)."});
 
     // A period whose durations all read says nothing.
     prompts = {};

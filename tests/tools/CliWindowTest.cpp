@@ -1,12 +1,12 @@
 // The command line's chart is the charts window's chart: same scene set-up, same pass, same
 // size, so the same picture.
 #include "Cli.h"
-#include "ui/Main.h"
-#include "ui/Grafy.h"
 #include "support/RecordingPrompts.h"
 #include "support/SystemLocale.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"
+#include "ui/Grafy.h"
+#include "ui/Main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,9 +99,9 @@ TEST(CliWindowTest, BothTakeTheSystemsRegionalFormatsFromOnePlace)
         TfMain fMain(std::move(ctx));
         std::string fromWindow;
         const std::pair<const char*, const char*> labels[] = {
-            {"Zúčtovacie obdobie :", "Obdobie"},        {"Celkový čas :", "lCelkovyCas"},
-            {"Celkový počet impulzov :", "Impulzy"},     {"Celková suma :", "CelkovaSuma"},
-            {"Celkovo prijaté :", "CelkovoPrijate"},     {"Celkovo odoslané :", "CelkovoOdoslane"},
+            {"Zúčtovacie obdobie :", "Obdobie"},       {"Celkový čas :", "lCelkovyCas"},
+            {"Celkový počet impulzov :", "Impulzy"},   {"Celková suma :", "CelkovaSuma"},
+            {"Celkovo prijaté :", "CelkovoPrijate"},   {"Celkovo odoslané :", "CelkovoOdoslane"},
             {"Priemerná rýchlosť :", "PriemRychlost"},
         };
         for (const auto& [title, name] : labels)

@@ -1,11 +1,11 @@
 #include "app/Application.h"
-#include "ui/Main.h"
 #include "platform/FileHive.h"
 #include "platform/InstanceLock.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/Tarifa.h"
+#include "ui/Main.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractItemModelTester>
@@ -245,11 +245,13 @@ TEST(MainWindowTest, LogThatIsNoFileIsReportedAsMissingAndTheWindowOpens)
 
 TEST(MainWindowTest, UnreadableDurationIsNamedWhenItsPeriodIsListed)
 {
-    Fixture f(line("02.05.2000", "0:10:00", 1000, 0, 0, "Good") + line("03.05.2000", "0:99:00", 500, 0, 0, "Bad") +
+    Fixture f(line("02.05.2000", "0:10:00", 1000, 0, 0, "Good") +
+              line("03.05.2000", "0:99:00", 500, 0, 0, "Bad") +
               line("03.06.2000", "0:01:00", 500, 0, 0, "June"));
-    EXPECT_EQ(f.prompts.texts(),
-              std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (1): "
-                                       "č.2 (v súbore evidor.log č.2)."});
+    EXPECT_EQ(
+        f.prompts.texts(),
+        std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (1): "
+                                 "č.2 (v súbore evidor.log č.2)."});
     EXPECT_EQ(f.w().StringGrid1->rowCount(), 3);
     EXPECT_EQ(label(f.w(), "lCelkovyCas"), QStringLiteral("00:10:00"));
     EXPECT_EQ(label(f.w(), "CelkovaSuma"), QStringLiteral("15,00 Sk"));
@@ -328,7 +330,8 @@ TEST(MainWindowTest, TypicalCellsFitWithoutAutoSize)
     // The view draws a cell's text between margins of a few pixels and elides what is wider.
     const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
     for (int c = 0; c < 10; ++c) {
-        EXPECT_LE(head.horizontalAdvance(g->cell(c, 0)) + margins, g->columnWidth(c)) << g->cell(c, 0).toStdString();
+        EXPECT_LE(head.horizontalAdvance(g->cell(c, 0)) + margins, g->columnWidth(c))
+            << g->cell(c, 0).toStdString();
         for (int r = 1; r < g->rowCount(); ++r)
             EXPECT_LE(body.horizontalAdvance(g->cell(c, r)) + margins, g->columnWidth(c))
                 << g->cell(c, r).toStdString() << " in column " << c;

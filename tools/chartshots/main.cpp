@@ -3,10 +3,10 @@
 // made with it (tools/chart-pictures), so they can be made again after every change.
 #include "ui/Main.h"
 #include "app/Application.h"
-#include "platform/Regional.h"
-#include "ui/Grafy.h"
 #include "platform/AtomicFile.h"
+#include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
+#include "ui/Grafy.h"
 #include "widgets/ColorCombo.h"
 
 #include <QCheckBox>

@@ -368,8 +368,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (o.command == "chart")
         return chart(o, *chartFormat, *log, rs, err);
     StreamPrompts prompts(err);
-    const PeriodResult period =
-        ShowPeriod(*log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
+    const PeriodResult period = ShowPeriod(*log, static_cast<std::uint16_t>(o.month),
+                                           static_cast<std::uint16_t>(o.year), rs, prompts);
     int code = 0;
     if (o.command == "rows")
         printRows(*log, period, rs, out);
