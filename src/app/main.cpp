@@ -1,10 +1,10 @@
 #include "ui/Main.h"
 #include "Application.h"
 #include "widgets/QtPrompts.h"
-#include "widgets/QtRegional.h"
 
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "platform/Regional.h"
 #include "ui/Grafy.h"
 #include "ui/settings/Nastavenie.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         evidor::QtPrompts prompts;
         evidor::MainContext ctx;
         ctx.prompts = &prompts;
-        ctx.regional = evidor::regionalFromLocale(QLocale::system());
+        ctx.regional = evidor::systemRegional();
         ctx.programDir = QCoreApplication::applicationDirPath().toStdString();
         ctx.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
         const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);

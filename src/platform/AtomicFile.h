@@ -1,18 +1,33 @@
 #pragma once
 
+#include "platform/WholeFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace evidor {
 
+/// Why a file could not be replaced. Callers decide by the kind; the text is for the user.
+enum class WriteFault
+{
+    FolderRefused,     ///< the folder does not take the temporary file (missing, no permission)
+    TargetNotWritable, ///< the file is read-only: it cannot be opened for writing
+    WriteFailed        ///< writing, flushing or renaming failed (disk full, a folder in its place)
+};
+
+struct WriteError
+{
+    WriteFault kind;
+    std::string text;
+};
+
 /// Replaces (or creates) `path` with `bytes`: written to a temporary file in the same folder,
 /// flushed to disk and renamed over the old one, so a failed or interrupted write leaves the
-/// old file as it was. Returns the error text on failure, nothing on success.
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes);
-
-/// The whole file, or nothing when it cannot be opened or read, or is a folder.
-std::optional<std::string> readWholeFile(const std::string& path);
+/// old file as it was. A read-only target is refused as a file that cannot be opened for
+/// writing would be, whoever runs the program (a rename needs only the folder's permission).
+/// A replaced file keeps its permissions. Returns the error on failure, nothing on success.
+std::optional<WriteError> writeFileAtomically(const std::string& path, std::string_view bytes);
 
 /// Joins the program directory and a file name with the platform's separator.
 std::string joinPath(const std::string& dir, const std::string& name);

@@ -19,48 +19,6 @@ namespace evidor {
 
 namespace {
 
-enum class ReadStatus
-{
-    Ok,
-    Missing,
-    Failed
-};
-
-struct FileBytes
-{
-    ReadStatus status = ReadStatus::Failed;
-    std::string bytes;
-    std::string error;
-};
-
-FileBytes readFile(const std::string& path)
-{
-    FileBytes r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        r.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        r.error = std::strerror(errno);
-        return r;
-    }
-    char buf[16384];
-    while (true) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            r.error = std::strerror(errno);
-            ::close(fd);
-            return r;
-        }
-        if (n == 0)
-            break;
-        r.bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    r.status = ReadStatus::Ok;
-    return r;
-}
-
 /// An exclusive lock on a file of its own (the hive file itself is replaced on every change and
 /// cannot carry a lock). The kernel drops it when the process dies.
 class FileLock
@@ -178,10 +136,10 @@ FileHive::FileHive(std::string filePath, IPrompts& prompts) : m_path(std::move(f
 
 RegKey FileHive::load()
 {
-    const FileBytes file = readFile(m_path);
-    if (file.status != ReadStatus::Ok)
+    const WholeFile file = readFileBytes(m_path);
+    if (!file)
         return {};
-    if (auto tree = parseRegText(file.bytes))
+    if (auto tree = parseRegText(file.view()))
         return std::move(*tree);
     // Set aside only under the lock, and only if the file is still the broken one.
     std::error_code ec;
@@ -189,7 +147,7 @@ RegKey FileHive::load()
     FileLock lock(m_path + ".lock");
     if (!lock) {
         RegTextError error;
-        parseRegText(file.bytes, &error);
+        parseRegText(file.view(), &error);
         if (!m_toldStuck) {
             m_toldStuck = true;
             m_prompts.message("Súbor nastavení " + m_path + " je poškodený (" + faultText(error) +
@@ -204,13 +162,13 @@ RegKey FileHive::load()
 
 std::optional<RegKey> FileHive::loadLocked()
 {
-    const FileBytes file = readFile(m_path);
-    if (file.status == ReadStatus::Missing)
+    const WholeFile file = readFileBytes(m_path);
+    if (file.fault == ReadFault::Missing)
         return RegKey{};
-    if (file.status == ReadStatus::Failed)
+    if (!file)
         return std::nullopt;
     RegTextError error;
-    if (auto tree = parseRegText(file.bytes, &error))
+    if (auto tree = parseRegText(file.view(), &error))
         return tree;
     if (setAside(error))
         return RegKey{};

@@ -107,43 +107,6 @@ std::optional<std::string> readHexBytes(std::string_view s)
     }
 }
 
-/// Decodes one UTF-8 sequence at s[i]; advances i. Returns nothing on a malformed sequence.
-std::optional<char32_t> nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int len = 0;
-    char32_t cp = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (i + static_cast<std::size_t>(len) > s.size())
-        return std::nullopt;
-    for (int k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80)
-            return std::nullopt;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return std::nullopt;
-    i += static_cast<std::size_t>(len);
-    return cp;
-}
-
 unsigned unitAt(std::string_view data, std::size_t n)
 {
     return static_cast<unsigned>(static_cast<unsigned char>(data[2 * n])) |
@@ -380,20 +343,6 @@ const RegKey* RegKey::find(const std::vector<std::string>& path) const
     return key;
 }
 
-bool isValidUtf8(std::string_view text)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0, n = text.size(); i < n;) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        if (!nextCodePoint(text, i))
-            return false;
-    }
-    return true;
-}
-
 std::optional<std::string> utf8ToRegString(std::string_view text)
 {
     std::string out(text.size() * 2 + 2, '\0');
@@ -408,7 +357,7 @@ std::optional<std::string> utf8ToRegString(std::string_view text)
             put(p[i++]);
             continue;
         }
-        const auto cp = nextCodePoint(text, i);
+        const auto cp = decodeUtf8(text, i);
         if (!cp)
             return std::nullopt;
         if (*cp >= 0x10000) {

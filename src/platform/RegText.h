@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Utf8.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,7 +73,5 @@ std::optional<std::string> utf8ToRegString(std::string_view text);
 /// The text of UTF-16LE registry string data, up to its first NUL; a stray odd byte is ignored
 /// and unpaired surrogates read as U+FFFD.
 std::string regStringToUtf8(std::string_view data);
-/// Whether the bytes are valid UTF-8.
-bool isValidUtf8(std::string_view text);
 
 } // namespace evidor

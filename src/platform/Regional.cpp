@@ -1,12 +1,20 @@
 #include "Regional.h"
 
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#ifndef _WIN32
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#else
+#include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 #endif
 
 namespace evidor {
@@ -23,31 +31,162 @@ RegionalSettings slovakRegional()
     return rs;
 }
 
+namespace {
+
+// Regional formats use a plain blank where the locale gives a no-break one.
+std::string plainBlank(std::string separator)
+{
+    if (separator == "\u00A0" || separator == "\u202F")
+        return " ";
+    return separator;
+}
+
+// The first separator of a date or time pattern when it is plain ASCII punctuation: "." of
+// "%d.%m.%Y" or "dd.MM.yyyy", ":" of "%H:%M:%S" or "H:mm:ss".
+std::optional<char> separatorOf(std::string_view pattern)
+{
+    bool conversion = false;
+    for (const char c : pattern) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '%') {
+            conversion = true;
+            continue;
+        }
+        if (conversion) { // the letter after %, and the modifiers E and O
+            conversion = c == 'E' || c == 'O';
+            continue;
+        }
+        if (u >= 0x80)
+            return std::nullopt;
+        if (std::isalnum(u) || c == ' ' || c == '\'')
+            continue;
+        if (std::ispunct(u))
+            return c;
+    }
+    return std::nullopt;
+}
+
+// Whether a date pattern starts with the day: "%d", "%e" or Windows' "d".
+bool dayFirst(std::string_view pattern)
+{
+    return pattern.starts_with("%d") || pattern.starts_with("%e") || pattern.starts_with("d");
+}
+
+} // namespace
+
+#ifdef _WIN32
+namespace {
+
+std::string toUtf8(const std::wstring& w)
+{
+    if (w.empty())
+        return {};
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::optional<std::string> localeInfo(const wchar_t* locale, LCTYPE type)
+{
+    wchar_t buf[128];
+    const int n = GetLocaleInfoEx(locale, type, buf, 128);
+    if (n <= 0)
+        return std::nullopt;
+    return toUtf8(std::wstring(buf, static_cast<std::size_t>(n - 1)));
+}
+
+} // namespace
+
+std::optional<RegionalSettings> regionalFromLocale(const std::string& name)
+{
+    std::wstring wide;
+    if (!name.empty()) {
+        const int n = MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+        wide.resize(static_cast<std::size_t>(n));
+        MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), wide.data(), n);
+        if (!IsValidLocaleName(wide.c_str()))
+            return std::nullopt;
+    }
+    const wchar_t* locale = name.empty() ? LOCALE_NAME_USER_DEFAULT : wide.c_str();
+    RegionalSettings rs;
+    const auto decimal = localeInfo(locale, LOCALE_SDECIMAL);
+    if (!decimal)
+        return std::nullopt;
+    rs.decimalSeparator = decimal->empty() ? "." : *decimal;
+    rs.thousandSeparator = plainBlank(localeInfo(locale, LOCALE_STHOUSAND).value_or(""));
+    const std::string date = localeInfo(locale, LOCALE_SSHORTDATE).value_or("");
+    rs.dateSeparator = dayFirst(date) ? separatorOf(date).value_or('.') : '.';
+    rs.timeSeparator = separatorOf(localeInfo(locale, LOCALE_STIMEFORMAT).value_or("")).value_or(':');
+    for (int m = 0; m < 12; ++m)
+        rs.longMonthNames[static_cast<std::size_t>(m)] =
+            localeInfo(locale, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + m)).value_or("");
+    return rs;
+}
+#else
+namespace {
+
+// Texts of a locale whose character set is not UTF-8 (sk_SK.ISO-8859-2), in UTF-8.
+std::string toUtf8(const char* text, const char* codeset)
+{
+    const std::string_view in(text ? text : "");
+    if (isValidUtf8(in) && (std::string_view(codeset) == "UTF-8" ||
+                            std::all_of(in.begin(), in.end(), [](char c) { return (c & 0x80) == 0; })))
+        return std::string(in);
+    const iconv_t cd = ::iconv_open("UTF-8", codeset);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    std::string out(in.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char* dst = out.data();
+    std::size_t dstLeft = out.size();
+    const bool ok = ::iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1);
+    ::iconv_close(cd);
+    if (!ok)
+        return {};
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+} // namespace
+
+std::optional<RegionalSettings> regionalFromLocale(const std::string& name)
+{
+    // Only what the formats need: a locale missing messages or collation still serves.
+    const locale_t loc =
+        ::newlocale(LC_NUMERIC_MASK | LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{});
+    if (!loc)
+        return std::nullopt;
+    const char* codeset = ::nl_langinfo_l(CODESET, loc);
+    auto text = [&](nl_item item) { return toUtf8(::nl_langinfo_l(item, loc), codeset); };
+    RegionalSettings rs;
+    rs.decimalSeparator = text(RADIXCHAR);
+    if (rs.decimalSeparator.empty())
+        rs.decimalSeparator = ".";
+    rs.thousandSeparator = plainBlank(text(THOUSEP));
+    const std::string date = text(D_FMT);
+    rs.dateSeparator = dayFirst(date) ? separatorOf(date).value_or('.') : '.';
+    rs.timeSeparator = separatorOf(text(T_FMT)).value_or(':');
+    for (int m = 0; m < 12; ++m) {
+#ifdef ALTMON_1
+        // The stand-alone name ("máj"), where a language also has one for dates ("mája").
+        rs.longMonthNames[static_cast<std::size_t>(m)] = text(static_cast<nl_item>(ALTMON_1 + m));
+#else
+        rs.longMonthNames[static_cast<std::size_t>(m)] = text(static_cast<nl_item>(MON_1 + m));
+#endif
+    }
+    ::freelocale(loc);
+    return rs;
+}
+#endif
+
 RegionalSettings systemRegional()
 {
-    RegionalSettings rs = slovakRegional();
-    std::setlocale(LC_ALL, "");
-    const std::lconv* lc = std::localeconv();
-    if (lc && lc->decimal_point && *lc->decimal_point)
-        rs.decimalSeparator = lc->decimal_point;
-    if (lc && lc->thousands_sep)
-        rs.thousandSeparator = lc->thousands_sep;
-    // Regional formats use a plain blank where the locale gives a no-break one.
-    if (rs.thousandSeparator == "\u00A0" || rs.thousandSeparator == "\u202F" ||
-        rs.thousandSeparator == "\xA0")
-        rs.thousandSeparator = " ";
-#ifndef _WIN32
-    const std::string dateFormat = nl_langinfo(D_FMT);
-    if (dateFormat.rfind("%d", 0) == 0 && dateFormat.size() > 2 && dateFormat[2] != '%')
-        rs.dateSeparator = dateFormat[2];
-    const std::string timeFormat = nl_langinfo(T_FMT);
-    if (timeFormat.rfind("%H", 0) == 0 && timeFormat.size() > 2 && timeFormat[2] != '%')
-        rs.timeSeparator = timeFormat[2];
-    for (int m = 0; m < 12; ++m)
-        rs.longMonthNames[static_cast<std::size_t>(m)] = nl_langinfo(static_cast<nl_item>(MON_1 + m));
-#endif
-    std::setlocale(LC_ALL, "C");
-    return rs;
+    if (auto rs = regionalFromLocale(""))
+        return std::move(*rs);
+    return *regionalFromLocale("C");
 }
 
 std::string formatNumber(double value, int decimals, const RegionalSettings& rs)

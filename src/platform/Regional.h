@@ -9,7 +9,7 @@
 namespace evidor {
 
 /// The user's regional formats as the logic needs them. Texts are UTF-8.
-/// The app fills this from the system locale; tests use slovakRegional().
+/// The window and evidor-cli fill this from systemRegional(); tests use slovakRegional().
 struct RegionalSettings
 {
     std::string decimalSeparator = ",";
@@ -17,13 +17,24 @@ struct RegionalSettings
     char dateSeparator = '.';
     char timeSeparator = ':';
     std::array<std::string, 12> longMonthNames{}; ///< stand-alone names, January first
+    friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;
 };
 
 /// The Slovak fixture: comma, blank, "." and ":", "január" ... "december".
 RegionalSettings slovakRegional();
 
-/// The regional formats of the process's C locale (LC_ALL / LANG), for programs without Qt.
-/// Date and time separators stay "." and ":" unless the locale writes its dates day first.
+/// The regional formats of a locale of the system, by name ("sk_SK.UTF-8"; on Windows "sk-SK").
+/// The empty name is the user's choice: on Windows the user's regional settings, elsewhere the
+/// locale the environment names for numbers and times (LC_ALL, LC_NUMERIC / LC_TIME, LANG).
+/// Nothing when the system has no such locale. A no-break blank between thousands reads as a
+/// plain one; the date separator is the locale's only when it writes dates day first (the
+/// meter's order), else "."; the time separator is the locale's, ":" when it has none.
+/// The process's own locale is neither used nor changed.
+std::optional<RegionalSettings> regionalFromLocale(const std::string& name);
+
+/// The user's regional formats (regionalFromLocale("")), or the C locale's when the locale the
+/// environment names is not installed, as every program of the system then falls back to it.
+/// The window and evidor-cli both take theirs from here, so they print the same texts.
 RegionalSettings systemRegional();
 
 /// "%.Nn": thousands separators and exactly `decimals` decimals (rounded half away from zero).

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "platform/Regional.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 #include <array>
@@ -33,53 +34,6 @@ inline bool isBlank(char c)
 
 // Readable bytes after the data of a buffer, so field separators are found 16 bytes at a time.
 constexpr std::size_t kPadding = 128;
-
-// Reads the whole file at once: one snapshot of a log the meter may be appending to.
-struct FileBytes
-{
-    LargeChars data;
-    std::size_t size = 0;
-};
-
-std::optional<FileBytes> readLogFile(const std::string& path)
-{
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return std::nullopt;
-    FileBytes out;
-    std::size_t capacity = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0)
-            capacity = static_cast<std::size_t>(size);
-        std::fseek(f, 0, SEEK_SET);
-    }
-    std::setvbuf(f, nullptr, _IONBF, 0);
-    // A file that reports no size (a pipe, a special file) grows its buffer as it is read.
-    capacity = std::max<std::size_t>(capacity, 1);
-    out.data.reset(static_cast<char*>(allocateLarge(capacity + kPadding)));
-    for (;;) {
-        if (out.size == capacity) {
-            const int c = std::fgetc(f);
-            if (c == EOF)
-                break;
-            LargeChars bigger(static_cast<char*>(allocateLarge(capacity * 2 + kPadding)));
-            std::memcpy(bigger.get(), out.data.get(), out.size);
-            bigger[out.size++] = static_cast<char>(c);
-            out.data = std::move(bigger);
-            capacity *= 2;
-        }
-        out.size += std::fread(out.data.get() + out.size, 1, capacity - out.size, f);
-        if (out.size < capacity)
-            break;
-    }
-    std::memset(out.data.get() + out.size, 0, kPadding);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return std::nullopt;
-    return out;
-}
 
 } // namespace
 
@@ -351,12 +305,13 @@ std::string skippedLinesMessage(const ConnectionLog& log)
 
 ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts)
 {
-    auto bytes = readLogFile(joinPath(programDir, "evidor.log"));
-    if (!bytes) {
+    // One snapshot of a log the meter may be appending to; a folder of that name is no log.
+    WholeFile file = readFileBytes(joinPath(programDir, "evidor.log"), kPadding);
+    if (!file) {
         prompts.message("Neexistuje subor evidor.log");
         return {};
     }
-    ConnectionLog log = ConnectionLog::parse(std::move(bytes->data), bytes->size, kPadding);
+    ConnectionLog log = ConnectionLog::parse(std::move(file.bytes), file.size, kPadding);
     if (log.skippedCount > 0)
         prompts.message(skippedLinesMessage(log));
     return log;

@@ -69,7 +69,10 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
         t.Received += rec.Received;
         t.Sent += rec.Sent;
         t.Speed += rec.Speed;
-        t.Seconds += parseDurationSeconds(log.text(rec, TConnectionRecord::Duration), rs).value_or(0);
+        if (const auto seconds = parseDurationSeconds(log.text(rec, TConnectionRecord::Duration), rs))
+            t.Seconds += *seconds;
+        else
+            res.unreadableDurations.push_back({r, i});
     }
     res.rows = r;
 
@@ -84,6 +87,32 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
     l.PriemRychlost = r == 0 ? "0 bps" : formatNumber(static_cast<double>(t.Speed / r), 0, rs) + " bps";
     l.Impulzy = std::to_string(t.Impulses);
     return res;
+}
+
+PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
+                        const RegionalSettings& rs, IPrompts& prompts)
+{
+    PeriodResult res = ShowPeriod(log, month, year, rs);
+    if (!res.unreadableDurations.empty())
+        prompts.message(unreadableDurationsMessage(res.unreadableDurations));
+    return res;
+}
+
+std::string rowRefList(const std::vector<RowRef>& rows, std::size_t limit)
+{
+    std::string out;
+    for (std::size_t i = 0; i < rows.size() && i < limit; ++i)
+        out += (i ? ", č." : "č.") + std::to_string(rows[i].row) + " (v súbore evidor.log č." +
+               std::to_string(rows[i].record + 1) + ")";
+    if (rows.size() > limit)
+        out += ", ...";
+    return out;
+}
+
+std::string unreadableDurationsMessage(const std::vector<RowRef>& rows)
+{
+    return "Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (" +
+           std::to_string(rows.size()) + "): " + rowRefList(rows, 5) + ".";
 }
 
 std::string gridCell(const ConnectionLog& log, std::int32_t k, int column, const RegionalSettings& rs)

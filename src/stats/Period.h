@@ -15,8 +15,12 @@ extern const std::array<const char*, 13> kMonthItems;
 
 /// Titles of the grid's ten columns, in order.
 extern const std::array<const char*, 10> kGridTitles;
-/// Initial column widths in pixels.
+/// Initial column widths in pixels of the 8-point font they were made for (MS Sans Serif 8 pt:
+/// digits 6 px, points, colons and blanks 3 px). Scaled to the font in use by how much wider it
+/// writes kGridWidthSample, the date and time of column 0.
 extern const std::array<int, 10> kGridWidths;
+inline constexpr const char* kGridWidthSample = "00.00.0000 00:00:00";
+inline constexpr double kGridWidthSampleWidth = 99; ///< kGridWidthSample in that font, pixels
 
 /// Totals of a period. 64-bit, so a period of more than 2 GB shows the right figure.
 struct PeriodTotals
@@ -40,12 +44,26 @@ struct PeriodLabels
     std::string PriemRychlost;
 };
 
+/// A grid row and the index of the record it shows.
+struct RowRef
+{
+    std::int32_t row = 0;
+    std::int32_t record = 0;
+    friend bool operator==(const RowRef&, const RowRef&) = default;
+};
+
+/// How messages name rows: "č.3 (v súbore evidor.log č.7)" (the log's line, counted from 1),
+/// at most `limit` of them, then ", ...".
+std::string rowRefList(const std::vector<RowRef>& rows, std::size_t limit);
+
 /// What `ShowPeriod` computed: R rows below the header, their totals and label texts.
 struct PeriodResult
 {
     std::int32_t rows = 0;
     PeriodTotals totals;
     PeriodLabels labels;
+    /// Rows whose duration does not read as h:mm:ss: listed, but no time added to the total.
+    std::vector<RowRef> unreadableDurations;
 };
 
 /// The three status bar texts of a selected row, or of the empty period.
@@ -61,9 +79,17 @@ std::string periodLabel(int monthIndex, int year);
 bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std::uint16_t year);
 
 /// Lists the period: writes the row-to-record map into the records' `RowRecord` and computes
-/// the totals and label texts. A duration that does not read as h:mm:ss adds no seconds.
+/// the totals and label texts. A duration that does not read as h:mm:ss adds no seconds; its
+/// row is kept in `unreadableDurations`.
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
                         const RegionalSettings& rs);
+/// The same, and rows whose duration does not read are named in one message, so the total time
+/// is never short without a word.
+PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
+                        const RegionalSettings& rs, IPrompts& prompts);
+
+/// The message that names the rows whose duration was left out of the total time.
+std::string unreadableDurationsMessage(const std::vector<RowRef>& rows);
 
 /// The record shown in grid row r (r >= 1) by the row-to-record map.
 inline std::int32_t recordOfRow(const ConnectionLog& log, std::int32_t row)

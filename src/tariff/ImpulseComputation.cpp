@@ -268,7 +268,7 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
     m_hooks.ClearStatistics();
 
     const ConnectionLog& log = host.connectionLog();
-    std::vector<std::string> unreadable;
+    std::vector<RowRef> unreadable;
     for (std::int32_t r = 1; r < rows; ++r) {
         if (r > log.RecordCount)
             break;
@@ -276,8 +276,7 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
         const auto span = k >= 0 && k < log.RecordCount ? connectionSpan(log, k, rs) : std::nullopt;
         if (!span) {
             ++summary.unreadable;
-            unreadable.push_back("č." + std::to_string(r) + " (v súbore evidor.log č." +
-                                 std::to_string(k + 1) + ")");
+            unreadable.push_back({r, k});
             continue;
         }
         const auto& [start, end] = *span;
@@ -302,7 +301,7 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
     }
     if (!unreadable.empty())
         m_prompts.message("Záznamy s chybným dátumom, časom alebo dĺžkou sa nedali prepočítať (" +
-                          std::to_string(unreadable.size()) + "): " + joinList(unreadable, 5) + ".");
+                          std::to_string(unreadable.size()) + "): " + rowRefList(unreadable, 5) + ".");
     return summary;
 }
 

@@ -107,8 +107,13 @@ bool UlozSviatky(const std::string& path, const std::vector<std::string>& displa
         prompts.message("Zoznam sviatkov obsahuje znak, ktorý sa nedá uložiť do súboru sviatky.dat.");
         return false;
     }
-    if (writeFileAtomically(path, *bytes)) {
-        prompts.message(kSviatkyMissing);
+    if (const auto error = writeFileAtomically(path, *bytes)) {
+        // A file that cannot be opened for writing, read-only ones included, is reported as the
+        // meter's own tool did; a write that started and failed says what happened.
+        if (error->kind == WriteFault::WriteFailed)
+            prompts.message("Zoznam sviatkov sa nepodarilo uložiť do súboru sviatky.dat: " + error->text);
+        else
+            prompts.message(kSviatkyMissing);
         return false;
     }
     return true;

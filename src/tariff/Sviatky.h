@@ -50,7 +50,8 @@ std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts,
                                      SviatkyFile* state = nullptr);
 
 /// Replaces the holiday list with the display lines, whole or not at all. A file that cannot be
-/// written shows "Neexistuje subor sviatky.dat". Returns whether the file was written.
+/// opened for writing (read-only, or in a folder that takes no file) shows "Neexistuje subor
+/// sviatky.dat"; a write that fails later names its cause. Returns whether the file was written.
 bool UlozSviatky(const std::string& path, const std::vector<std::string>& displayLines, IPrompts& prompts);
 
 inline constexpr const char* kSviatkyMissing = "Neexistuje subor sviatky.dat";

@@ -191,8 +191,9 @@ bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, I
         return false;
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {
-        // The temporary file could not be made: the folder does not take the file at all.
-        if (error->rfind("Cannot create", 0) == 0)
+        // A folder that takes no file and a read-only file are files that cannot be opened for
+        // writing; the rest is a file error.
+        if (error->kind != WriteFault::WriteFailed)
             errors << kCannotOpenOutput << '\n';
         else
             prompts.messageBox(kFileError, kFileErrorCaption, IPrompts::Icon::Error,

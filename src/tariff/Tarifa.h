@@ -74,9 +74,10 @@ std::vector<std::string> ZoznamTarif(const std::string& dir);
 std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& prompts);
 
 /// Writes the first `bandCount` bands of `tarifa` to `path`, replacing the file only once the new
-/// one is complete. When the folder cannot take the file, "Cannot open output file." goes to
-/// `errors` and the user sees nothing; any other failure shows the "File Error" box. Either way
-/// the old file stays as it was. Returns whether the file was written.
+/// one is complete. When the file cannot be opened for writing (the folder does not take it, or
+/// the file is read-only), "Cannot open output file." goes to `errors` and the user
+/// sees nothing; any other failure shows the "File Error" box. Either way the old file
+/// stays as it was. Returns whether the file was written.
 bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, IPrompts& prompts,
                 std::ostream& errors = std::cerr);
 

@@ -236,7 +236,8 @@ void TfGrafy::SpeedButton1Click()
         return;
     const std::string bytes = Graf->toMetafile();
     if (const auto error = writeFileAtomically(path.toStdString(), bytes))
-        m_host.prompts().message("Graf sa nepodarilo uložiť do súboru " + path.toStdString() + "\n" + *error);
+        m_host.prompts().message("Graf sa nepodarilo uložiť do súboru " + path.toStdString() + "\n" +
+                                 error->text);
 }
 
 void TfGrafy::FormKeyDown(int key)

@@ -207,7 +207,10 @@ void TfMain::FormCreate()
     for (const char* t : kGridTitles)
         titles << QString::fromUtf8(t);
     StringGrid1->setTitles(titles);
-    StringGrid1->setColumnWidths(QList<int>(kGridWidths.begin(), kGridWidths.end()));
+    // The widths were made for an 8-point font; the font in use is usually wider.
+    StringGrid1->setColumnWidths(
+        QList<int>(kGridWidths.begin(), kGridWidths.end()),
+        StringGrid1->fontScale(QString::fromLatin1(kGridWidthSample), kGridWidthSampleWidth));
 
     const QDateTime now = m_ctx.now();
     Month = static_cast<std::uint16_t>(now.date().month());
@@ -228,6 +231,9 @@ void TfMain::FormCreate()
 
     m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
     ComboBox1Change();
+    // The provider's name is free text of up to 48 characters: the last column starts wide
+    // enough for the names of the first period listed.
+    StringGrid1->widenColumnToFit(static_cast<int>(kGridWidths.size()) - 1);
     m_kontrola = m_ctx.readKontrola();
 }
 
@@ -267,7 +273,7 @@ bool TfMain::InPeriod(std::int32_t i) const
 
 void TfMain::ShowPeriod()
 {
-    m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional);
+    m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional, prompts());
     const std::int32_t rows = m_period.rows;
     if (rows > 0) {
         // Auto-size measures the texts that can be the widest, found in the records directly.

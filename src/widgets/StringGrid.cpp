@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace evidor {
 
@@ -81,10 +82,37 @@ void StringGrid::setTitles(const QStringList& titles)
     m_model->setTitles(titles);
 }
 
-void StringGrid::setColumnWidths(const QList<int>& widths)
+void StringGrid::setColumnWidths(const QList<int>& widths, double scale)
 {
     for (int c = 0; c < widths.size(); ++c)
-        setColumnWidth(c, widths[c]);
+        setColumnWidth(c, static_cast<int>(std::ceil(widths[c] * scale)));
+}
+
+double StringGrid::fontScale(const QString& sample, double referenceWidth) const
+{
+    const double width = QFontMetricsF(font()).horizontalAdvance(sample);
+    return referenceWidth > 0 ? std::max(1.0, width / referenceWidth) : 1.0;
+}
+
+void StringGrid::widenColumnToFit(int column)
+{
+    setColumnWidth(column, std::max(columnWidth(column), fittingWidth(column)));
+}
+
+int StringGrid::fittingWidth(int column) const
+{
+    const QFontMetrics body(font());
+    const QFontMetrics head(horizontalHeader()->font());
+    int widest = head.horizontalAdvance(m_model->cell(column, 0));
+    // A long grid names its candidates; a short one is measured cell by cell.
+    if (m_widestTexts) {
+        for (const QString& text : m_widestTexts(column))
+            widest = std::max(widest, body.horizontalAdvance(text));
+    } else {
+        for (int r = 1; r <= m_model->rowCount(); ++r)
+            widest = std::max(widest, body.horizontalAdvance(m_model->cell(column, r)));
+    }
+    return widest + 10;
 }
 
 void StringGrid::resetRows(int dataRows, StringGridModel::CellFn cell)
@@ -130,20 +158,8 @@ void StringGrid::setAutoSizeColumns()
 
 void StringGrid::applyAutoSize()
 {
-    const QFontMetrics body(font());
-    const QFontMetrics head(horizontalHeader()->font());
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        int widest = head.horizontalAdvance(m_model->cell(c, 0));
-        // A long grid names its candidates; a short one is measured cell by cell.
-        if (m_widestTexts) {
-            for (const QString& text : m_widestTexts(c))
-                widest = std::max(widest, body.horizontalAdvance(text));
-        } else {
-            for (int r = 1; r <= m_model->rowCount(); ++r)
-                widest = std::max(widest, body.horizontalAdvance(m_model->cell(c, r)));
-        }
-        setColumnWidth(c, widest + 10);
-    }
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnWidth(c, fittingWidth(c));
 }
 
 } // namespace evidor

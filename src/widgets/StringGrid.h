@@ -44,7 +44,14 @@ public:
     explicit StringGrid(QWidget* parent = nullptr);
 
     void setTitles(const QStringList& titles);
-    void setColumnWidths(const QList<int>& widths);
+    /// Sets the column widths, each multiplied by `scale` (see fontScale).
+    void setColumnWidths(const QList<int>& widths, double scale = 1.0);
+    /// How much wider than `referenceWidth` pixels this grid's font writes `sample`; at least 1,
+    /// so widths made for another font are never narrowed.
+    double fontScale(const QString& sample, double referenceWidth) const;
+    /// Widens a column to its widest text (the title and the cells or their named candidates);
+    /// never narrows it.
+    void widenColumnToFit(int column);
     /// Replaces the data rows (at least one is shown: an empty period has one empty row).
     void resetRows(int dataRows, StringGridModel::CellFn cell);
 
@@ -78,6 +85,8 @@ protected:
 
 private:
     void applyAutoSize();
+    /// The width that shows a column's widest text whole.
+    int fittingWidth(int column) const;
 
     StringGridModel* m_model;
     WidestTextsFn m_widestTexts;

@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace evidor;
+namespace fs = std::filesystem;
 
 TEST(AtomicFileTest, ReplacesAndLeavesNoTemporaryFiles)
 {
@@ -14,7 +20,7 @@ TEST(AtomicFileTest, ReplacesAndLeavesNoTemporaryFiles)
     EXPECT_FALSE(writeFileAtomically(path, std::string("sec\0nd", 6)));
     EXPECT_EQ(readWholeFile(path), std::string("sec\0nd", 6));
     int files = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path()))
         ++files;
     EXPECT_EQ(files, 1);
 }
@@ -24,8 +30,69 @@ TEST(AtomicFileTest, FailureLeavesTheOldFileAndSaysWhy)
     test::TempDir dir;
     const auto err = writeFileAtomically(dir.file("missing/sub/a.dat"), "x");
     ASSERT_TRUE(err);
-    EXPECT_NE(err->find("missing"), std::string::npos);
+    EXPECT_EQ(err->kind, WriteFault::FolderRefused);
+    EXPECT_NE(err->text.find("missing"), std::string::npos);
     EXPECT_FALSE(readWholeFile(dir.file("nothing")));
+
+    // A folder in the file's place fails at the rename and stays a folder.
+    fs::create_directory(dir.file("folder"));
+    const auto folder = writeFileAtomically(dir.file("folder"), "x");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->kind, WriteFault::WriteFailed);
+    EXPECT_TRUE(fs::is_directory(dir.file("folder")));
+}
+
+TEST(AtomicFileTest, ReadOnlyFileIsLeftAsItWas)
+{
+    // Whoever runs the program, root included: the rename would need only the folder.
+    test::TempDir dir;
+    const std::pair<fs::perms, const char*> cases[] = {
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, "444"},
+        {fs::perms::owner_read, "400"},
+        {fs::perms::none, "000"},
+    };
+    for (const auto& [perms, name] : cases) {
+        const auto path = dir.file(name);
+        dir.write(name, "old");
+        fs::permissions(path, perms);
+        const auto err = writeFileAtomically(path, "new");
+        ASSERT_TRUE(err) << name;
+        EXPECT_EQ(err->kind, WriteFault::TargetNotWritable) << name;
+        EXPECT_NE(err->text.find(path), std::string::npos) << err->text;
+        EXPECT_EQ(fs::status(path).permissions(), perms) << name;
+        fs::permissions(path, fs::perms::owner_all);
+        EXPECT_EQ(dir.read(name), "old") << name;
+    }
+    // Only the temporary files of successful writes are ever left: none here.
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 3);
+}
+
+TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions)
+{
+    test::TempDir dir;
+    using P = fs::perms;
+    const P cases[] = {
+        P::owner_read | P::owner_write, P::owner_read | P::owner_write | P::group_read,
+        P::owner_all | P::group_read | P::group_exec,
+        P::owner_write, // writable but not readable by its owner: still replaced, still so
+    };
+    for (const P perms : cases) {
+        const auto path = dir.file("a.dat");
+        dir.write("a.dat", "old");
+        fs::permissions(path, perms);
+        EXPECT_FALSE(writeFileAtomically(path, "new"));
+        EXPECT_EQ(fs::status(path).permissions(), perms);
+        fs::permissions(path, P::owner_all);
+        EXPECT_EQ(dir.read("a.dat"), "new");
+        fs::remove(path);
+    }
+    // A new file gets the usual permissions.
+    EXPECT_FALSE(writeFileAtomically(dir.file("new.dat"), "x"));
+    EXPECT_EQ(fs::status(dir.file("new.dat")).permissions(),
+              P::owner_read | P::owner_write | P::group_read | P::others_read);
 }
 
 TEST(AtomicFileTest, JoinsPaths)
@@ -33,4 +100,57 @@ TEST(AtomicFileTest, JoinsPaths)
     EXPECT_EQ(joinPath("/opt/evidor", "evidor.log"), "/opt/evidor/evidor.log");
     EXPECT_EQ(joinPath("/", "x"), "/x");
     EXPECT_EQ(joinPath("", "x"), "x");
+}
+
+TEST(WholeFileTest, ReadsTheWholeFileWithItsPadding)
+{
+    test::TempDir dir;
+    const std::string bytes("a\0b\r\n\xff", 6);
+    dir.write("f", bytes);
+    const WholeFile file = readFileBytes(dir.file("f"), 16);
+    ASSERT_TRUE(file) << file.error;
+    EXPECT_EQ(file.view(), bytes);
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(file.bytes[file.size + i], '\0');
+    EXPECT_EQ(readWholeFile(dir.file("f")), bytes);
+
+    // Larger than any first guess, and empty.
+    const std::string big(300000, 'x');
+    dir.write("big", big);
+    EXPECT_EQ(readWholeFile(dir.file("big")), big);
+    dir.write("empty", "");
+    const WholeFile empty = readFileBytes(dir.file("empty"), 4);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty.size, 0u);
+}
+
+TEST(WholeFileTest, RefusesWhatIsNoFile)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.file("folder"));
+    struct Case
+    {
+        std::string path;
+        ReadFault fault;
+    };
+    std::vector<Case> cases = {
+        {dir.file("nothing"), ReadFault::Missing},
+        {dir.file("folder"), ReadFault::NotAFile},
+        {dir.path(), ReadFault::NotAFile},
+    };
+#ifndef _WIN32
+    // A pipe with no writer must not hang the reader, and a device has no end.
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    cases.push_back({dir.file("pipe"), ReadFault::NotAFile});
+    cases.push_back({"/dev/zero", ReadFault::NotAFile});
+    dir.write("file", "x");
+    cases.push_back({dir.file("file/below"), ReadFault::Unreadable});
+#endif
+    for (const auto& c : cases) {
+        const WholeFile file = readFileBytes(c.path, 8);
+        ASSERT_FALSE(file) << c.path;
+        EXPECT_EQ(file.fault, c.fault) << c.path;
+        EXPECT_FALSE(file.error.empty());
+        EXPECT_FALSE(readWholeFile(c.path)) << c.path;
+    }
 }

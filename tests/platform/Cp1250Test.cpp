@@ -28,3 +28,38 @@ TEST(Cp1250Test, RefusesWhatItCannotHold)
     EXPECT_FALSE(utf8ToCp1250("\xFF\xFE")); // not UTF-8 at all
     EXPECT_TRUE(fitsCp1250("Žilina"));
 }
+
+TEST(Cp1250Test, HoldsItsTableAndNothingAroundIt)
+{
+    struct Case
+    {
+        const char* utf8;
+        const char* cp; ///< nullptr: Windows-1250 cannot hold it
+    };
+    const Case cases[] = {
+        {"\x7F", "\x7F"},    // last ASCII
+        {"\u20AC", "\x80"},  // the table's first entry, the euro
+        {"\u02D9", "\xFF"},  // its last entry, the dot above
+        {"\u0081", "\x81"},  // a byte Windows leaves undefined keeps its C1 control
+        {"\u0080", nullptr}, // a C1 control the table does not hold
+        {"\u00FF", nullptr}, // the Latin-1 letter at the last byte's place
+        {"\u20AB", nullptr}, // either side of the euro
+        {"\u20AD", nullptr},       {"\u02DA", nullptr}, // after the dot above
+        {"\u2122", "\x99"},                             // the highest code point of the table
+        {"\u2123", nullptr},                            // just above it
+        {"\u017E", "\x9E"},                             // ž
+        {"\u017F", nullptr},                            // long s, just after ž
+        {"\U0001F600", nullptr},                        // beyond the basic plane
+        {"\xEF\xBF\xBF", nullptr},                      // U+FFFF
+    };
+    for (const auto& c : cases) {
+        const auto cp = utf8ToCp1250(c.utf8);
+        if (c.cp)
+            EXPECT_EQ(cp, std::string(c.cp)) << c.utf8;
+        else
+            EXPECT_FALSE(cp) << c.utf8;
+    }
+    // The overlong NUL is not a NUL byte.
+    EXPECT_FALSE(utf8ToCp1250("\xC0\x80"));
+    EXPECT_FALSE(fitsCp1250("a\xC0\x80"));
+}

@@ -1,4 +1,7 @@
 #include "platform/Regional.h"
+#include "support/SystemLocale.h"
+
+#include <clocale>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +104,65 @@ TEST(RegionalTest, ReadsStrictInt32)
     EXPECT_FALSE(parseInt32("-"));
     EXPECT_FALSE(parseInt32("1.5"));
     EXPECT_FALSE(parseInt32("+-5"));
+}
+
+TEST(RegionalTest, TakesTheFormatsOfANamedLocale)
+{
+    const std::string locales = test::slovakLocales();
+    ASSERT_FALSE(locales.empty());
+    test::ScopedEnv env;
+    env.set("LOCPATH", locales);
+    // Both character sets give the Slovak formats in UTF-8; the no-break blank between
+    // thousands (narrow in one, plain in the other) reads as a blank.
+    for (const char* name : {"sk_SK.UTF-8", "sk_SK.ISO-8859-2"}) {
+        const auto rs = regionalFromLocale(name);
+        ASSERT_TRUE(rs) << name;
+        EXPECT_EQ(*rs, slovakRegional()) << name;
+        EXPECT_EQ(formatNumber(1234567.891, 2, *rs), "1 234 567,89") << name;
+    }
+
+    const auto c = regionalFromLocale("C");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->decimalSeparator, ".");
+    EXPECT_EQ(c->thousandSeparator, "");
+    EXPECT_EQ(c->dateSeparator, '.'); // "%m/%d/%y" is not day first: the meter's point stays
+    EXPECT_EQ(c->timeSeparator, ':');
+    EXPECT_EQ(c->longMonthNames[0], "January");
+    EXPECT_EQ(c->longMonthNames[11], "December");
+    EXPECT_EQ(formatNumber(1234567.891, 2, *c), "1234567.89");
+
+    EXPECT_FALSE(regionalFromLocale("xx_NOWHERE.UTF-8"));
+}
+
+TEST(RegionalTest, SystemFormatsFollowTheEnvironmentAndLeaveTheProcessLocale)
+{
+    const std::string locales = test::slovakLocales();
+    ASSERT_FALSE(locales.empty());
+    struct Case
+    {
+        std::optional<std::string> lcAll, lcNumeric, lang;
+        const char* decimal;
+        const char* firstMonth;
+    };
+    const Case cases[] = {
+        {"sk_SK.UTF-8", {}, {}, ",", "január"},
+        {{}, {}, "sk_SK.UTF-8", ",", "január"},
+        {"C", {}, "sk_SK.UTF-8", ".", "January"}, // LC_ALL wins
+        {{}, "sk_SK.UTF-8", "C", ",", "January"}, // numbers and months apart
+        {{}, {}, "C", ".", "January"},
+        {{}, {}, "xx_NOWHERE.UTF-8", ".", "January"}, // not installed: the C locale
+        {"sk_SK.ISO-8859-2", {}, {}, ",", "január"},  // texts come in UTF-8 all the same
+    };
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const auto& c : cases) {
+        test::ScopedEnv env;
+        env.set("LOCPATH", locales).set("LC_ALL", c.lcAll).set("LC_NUMERIC", c.lcNumeric).set("LANG", c.lang);
+        env.set("LC_TIME", {});
+        const RegionalSettings rs = systemRegional();
+        const std::string what =
+            c.lcAll.value_or("-") + " " + c.lcNumeric.value_or("-") + " " + c.lang.value_or("-");
+        EXPECT_EQ(rs.decimalSeparator, c.decimal) << what;
+        EXPECT_EQ(rs.longMonthNames[0], c.firstMonth) << what;
+        EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before) << what;
+    }
 }

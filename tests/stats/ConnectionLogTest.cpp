@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -120,6 +121,16 @@ TEST(ConnectionLogTest, AnIncompleteLastRecordIsNamedByWhatItHolds)
     EXPECT_EQ(log.skippedCount, 1);
     EXPECT_EQ(log.firstSkipped.lineNumber, 3);
     EXPECT_EQ(log.firstSkipped.text, "02.05.2000 21:00:00 Ne 1:00:00");
+}
+
+TEST(ConnectionLogTest, ALogThatIsAFolderIsReportedAsMissing)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.file("evidor.log"));
+    test::RecordingPrompts prompts;
+    const auto log = LoadLog(dir.path(), prompts);
+    EXPECT_EQ(log.RecordCount, 0);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Neexistuje subor evidor.log"});
 }
 
 TEST(ConnectionLogTest, LoadLogReportsAMissingLogAndSkippedLines)

@@ -1,4 +1,5 @@
 #include "stats/Period.h"
+#include "support/RecordingPrompts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -159,4 +160,37 @@ TEST(PeriodTest, WidestCellCandidatesHoldEveryColumnsLongestText)
     // Every provider name is there: they are few, and glyphs differ in width.
     for (const char* isp : isps)
         EXPECT_NE(std::find(candidates[9].begin(), candidates[9].end(), isp), candidates[9].end()) << isp;
+}
+
+TEST(PeriodTest, UnreadableDurationsAreListedAndNamedOnce)
+{
+    // Rows 2 and 4 of May (lines 3 and 5 of the log) do not read; June's bad one is not listed.
+    auto log =
+        ConnectionLog::parse(line("01.05.2000", "0:01:00", 1, 0, 0) + line("15.06.2000", "x", 1, 0, 0) +
+                             line("02.05.2000", "1:60:00", 1, 0, 0) + line("03.05.2000", "0:02:00", 1, 0, 0) +
+                             line("04.05.2000", "abc", 1, 0, 0));
+    const auto sk = slovakRegional();
+    test::RecordingPrompts prompts;
+    const auto may = ShowPeriod(log, 5, 2000, sk, prompts);
+    EXPECT_EQ(may.rows, 4);
+    EXPECT_EQ(may.totals.Seconds, 180);
+    EXPECT_EQ(may.unreadableDurations, (std::vector<RowRef>{{2, 2}, {4, 4}}));
+    EXPECT_EQ(
+        prompts.texts(),
+        std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (2): "
+                                 "č.2 (v súbore evidor.log č.3), č.4 (v súbore evidor.log č.5)."});
+
+    // A period whose durations all read says nothing.
+    prompts = {};
+    const auto clean = ShowPeriod(log, 5, 2001, sk, prompts);
+    EXPECT_TRUE(clean.unreadableDurations.empty());
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // Many are cut after five.
+    std::vector<RowRef> many;
+    for (int r = 1; r <= 7; ++r)
+        many.push_back({r, r + 9});
+    EXPECT_EQ(rowRefList(many, 5), "č.1 (v súbore evidor.log č.11), č.2 (v súbore evidor.log č.12), "
+                                   "č.3 (v súbore evidor.log č.13), č.4 (v súbore evidor.log č.14), "
+                                   "č.5 (v súbore evidor.log č.15), ...");
 }

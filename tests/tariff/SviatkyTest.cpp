@@ -143,3 +143,27 @@ TEST(SviatkyReadStateTest, TellsAMissingFileFromOneThatCannotBeRead)
     EXPECT_EQ(NacitajSviatky(dir.file("ok.dat"), prompts, &state).size(), 1u);
     EXPECT_EQ(state, SviatkyFile::Read);
 }
+
+TEST(SviatkyTest, ReadOnlyListIsLeftAsItWasAndReportedAsMissing)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string old = "01.01.2001   Nový rok\r\n";
+    dir.write("sviatky.dat", old);
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(sviatkyPath(dir.path()), readOnly);
+    RecordingPrompts prompts;
+    EXPECT_FALSE(UlozSviatky(sviatkyPath(dir.path()), {"06.01.2001   Traja králi"}, prompts));
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Neexistuje subor sviatky.dat"}));
+    EXPECT_EQ(fs::status(sviatkyPath(dir.path())).permissions(), readOnly);
+    fs::permissions(sviatkyPath(dir.path()), fs::perms::owner_all);
+    EXPECT_EQ(dir.read("sviatky.dat"), old);
+
+    // A writable one keeps its permissions when it is replaced.
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(sviatkyPath(dir.path()), perms);
+    prompts = {};
+    EXPECT_TRUE(UlozSviatky(sviatkyPath(dir.path()), {"06.01.2001   Traja králi"}, prompts));
+    EXPECT_TRUE(prompts.events.empty());
+    EXPECT_EQ(fs::status(sviatkyPath(dir.path())).permissions(), perms);
+}

@@ -265,6 +265,47 @@ TEST(TarifaTest, FailedSavesLeaveTheOldFile)
     EXPECT_EQ(left, (std::vector<std::string>{"a.tfa", "b.tfa"}));
 }
 
+TEST(TarifaTest, ReadOnlyTariffCannotBeOpenedForWritingAndStays)
+{
+    // Root ignores permission bits on open, and the rename needs only the folder: the bits are
+    // what must protect the file.
+    namespace fs = std::filesystem;
+    TempDir dir;
+    dir.write("a.tfa", kTarifaTemplate);
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(dir.file("a.tfa"), readOnly);
+    const TTarifa good{"d", {band(8, 0, 0, 9, 0, 0, 60, 1)}};
+
+    RecordingPrompts prompts;
+    std::ostringstream errors;
+    EXPECT_FALSE(UlozTarifu(dir.file("a.tfa"), good, 1, prompts, errors));
+    EXPECT_EQ(errors.str(), "Cannot open output file.\n");
+    EXPECT_TRUE(prompts.events.empty());
+    EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
+    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), readOnly);
+
+    // The template does not replace it either.
+    VytvorTarifu(dir.file("a.tfa"));
+    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), readOnly);
+    fs::permissions(dir.file("a.tfa"), fs::perms::owner_all);
+    EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
+}
+
+TEST(TarifaTest, SavedTariffKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    dir.write("a.tfa", kTarifaTemplate);
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dir.file("a.tfa"), perms);
+    RecordingPrompts prompts;
+    std::ostringstream errors;
+    const TTarifa good{"d", {band(8, 0, 0, 9, 0, 0, 60, 1)}};
+    ASSERT_TRUE(UlozTarifu(dir.file("a.tfa"), good, 1, prompts, errors));
+    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), perms);
+    EXPECT_EQ(*encodeTarifa(good, 1), dir.read("a.tfa"));
+}
+
 TEST(TarifaTest, ListsTariffFilesOnly)
 {
     TempDir dir;

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -461,6 +462,25 @@ TEST(GrafyTest, ExportCancelledOrUnwritable)
     EXPECT_EQ(g.windowTitle(), caption);
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(g.ComboBox1->currentIndex(), 0);
+}
+
+TEST(GrafyTest, ExportOverAReadOnlyPictureLeavesItAndSaysSo)
+{
+    namespace fs = std::filesystem;
+    Fixture f;
+    TfGrafy& g = f.open();
+    const std::string path = f.dir.file("graf.wmf");
+    f.dir.write("graf.wmf", "old picture");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+    g.SaveDialog1 = [&] { return QString::fromStdString(path); };
+    g.SpeedButton1->click();
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.prompts.shown[0].text.rfind("Graf sa nepodarilo uložiť do súboru " + path, 0), 0u);
+    EXPECT_NE(f.prompts.shown[0].text.find("read-only"), std::string::npos);
+    EXPECT_EQ(fs::status(path).permissions(), readOnly);
+    fs::permissions(path, fs::perms::owner_all);
+    EXPECT_EQ(f.dir.read("graf.wmf"), "old picture");
 }
 
 TEST(GrafyTest, MenuCommandOpensTheWindowModally)

@@ -18,10 +18,18 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace evidor;
 
@@ -50,10 +58,12 @@ struct Fixture
 
     explicit Fixture(const std::string& log = kLog,
                      QDateTime now = QDateTime(QDate(2000, 5, 20), QTime(9, 0)), bool kontrola = true,
-                     IHive* hive = nullptr)
+                     IHive* hive = nullptr, const std::function<void(const test::TempDir&)>& prepare = {})
     {
         if (!log.empty())
             dir.write("evidor.log", log);
+        if (prepare)
+            prepare(dir);
         MainContext ctx;
         ctx.prompts = &prompts;
         ctx.regional = slovakRegional();
@@ -238,6 +248,49 @@ TEST(MainWindowTest, MissingLogIsReportedAndShowsAnEmptyPeriod)
     EXPECT_EQ(f.status(1), QStringLiteral(" Cena za 1MB :"));
 }
 
+TEST(MainWindowTest, LogThatIsNoFileIsReportedAsMissingAndTheWindowOpens)
+{
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const test::TempDir&)>> cases[] = {
+        {"folder", [](const test::TempDir& d) { fs::create_directory(d.file("evidor.log")); }},
+        {"link to a folder",
+         [](const test::TempDir& d) {
+             fs::create_directory(d.file("logs"));
+             fs::create_directory_symlink(d.file("logs"), d.file("evidor.log"));
+         }},
+#ifndef _WIN32
+        {"pipe", [](const test::TempDir& d) { ASSERT_EQ(::mkfifo(d.file("evidor.log").c_str(), 0600), 0); }},
+#endif
+    };
+    for (const auto& [name, prepare] : cases) {
+        Fixture f("", QDateTime(QDate(2000, 5, 20), QTime(9, 0)), true, nullptr, prepare);
+        EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Neexistuje subor evidor.log"}) << name;
+        EXPECT_TRUE(f.w().isVisible()) << name;
+        EXPECT_EQ(f.w().RecordCount(), 0) << name;
+        EXPECT_EQ(f.w().StringGrid1->rowCount(), 2) << name;
+        EXPECT_TRUE(f.w().StringGrid1->cell(0, 1).isEmpty()) << name;
+        EXPECT_EQ(label(f.w(), "Impulzy"), QStringLiteral("0")) << name;
+    }
+}
+
+TEST(MainWindowTest, UnreadableDurationIsNamedWhenItsPeriodIsListed)
+{
+    Fixture f(line("02.05.2000", "0:10:00", 1000, 0, 0, "Good") +
+              line("03.05.2000", "0:99:00", 500, 0, 0, "Bad") +
+              line("03.06.2000", "0:01:00", 500, 0, 0, "June"));
+    EXPECT_EQ(
+        f.prompts.texts(),
+        std::vector<std::string>{"Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (1): "
+                                 "č.2 (v súbore evidor.log č.2)."});
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 3);
+    EXPECT_EQ(label(f.w(), "lCelkovyCas"), QStringLiteral("00:10:00"));
+    EXPECT_EQ(label(f.w(), "CelkovaSuma"), QStringLiteral("15,00 Sk"));
+
+    f.prompts = {};
+    f.w().ComboBox1->setCurrentIndex(6);
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
 TEST(MainWindowTest, ValidationFlagComesFromTheStore)
 {
     EXPECT_TRUE(Fixture(kLog, QDateTime(QDate(2000, 5, 20), QTime()), true).w().Kontrola());
@@ -284,12 +337,35 @@ TEST(MainWindowTest, AutoSizeFitsTheWidestTextAndStaysOn)
 {
     Fixture f;
     StringGrid* g = f.w().StringGrid1;
-    EXPECT_EQ(g->columnWidth(0), 105);
+    EXPECT_GE(g->columnWidth(0), 105);
     f.w().SpeedButton1->click();
     const QFontMetrics fm(g->font());
     EXPECT_EQ(g->columnWidth(9), fm.horizontalAdvance(QStringLiteral("Second")) + 10);
     f.w().RxRok->setValue(2001);
     EXPECT_EQ(g->columnWidth(9), fm.horizontalAdvance(QStringLiteral("Next year")) + 10);
+}
+
+TEST(MainWindowTest, TypicalCellsFitWithoutAutoSize)
+{
+    // Wide values of every column, and providers' names as long as the meter's users have them.
+    const std::string log =
+        "01.12.2026 15:59:59 Ut 12:34:56 15060 99999 3892838 3892838 115200 100 Slovak Telekom\n"
+        "02.12.2026 23:00:00 St 0:21:05 1560 11 372011 4407634 49333 51 Internet Slovakia\n"
+        "03.12.2026 08:00:00 Št 0:12:25 360 3 61890 1928888 49333 50 EuroWeb Slovakia\n";
+    Fixture f(log, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+    StringGrid* g = f.w().StringGrid1;
+    ASSERT_EQ(g->rowCount(), 4);
+    const QFontMetrics body(g->font());
+    const QFontMetrics head(g->horizontalHeader()->font());
+    // The view draws a cell's text between margins of a few pixels and elides what is wider.
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_LE(head.horizontalAdvance(g->cell(c, 0)) + margins, g->columnWidth(c))
+            << g->cell(c, 0).toStdString();
+        for (int r = 1; r < g->rowCount(); ++r)
+            EXPECT_LE(body.horizontalAdvance(g->cell(c, r)) + margins, g->columnWidth(c))
+                << g->cell(c, r).toStdString() << " in column " << c;
+    }
 }
 
 TEST(MainWindowTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn)

@@ -3,10 +3,10 @@
 // made with it (tools/chart-pictures), so they can be made again after every change.
 #include "ui/Main.h"
 #include "app/Application.h"
-#include "widgets/QtRegional.h"
-#include "ui/Grafy.h"
 #include "platform/AtomicFile.h"
+#include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
+#include "ui/Grafy.h"
 #include "widgets/ColorCombo.h"
 
 #include <QCheckBox>
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     evidor::StreamPrompts prompts(std::cerr);
     evidor::MainContext ctx;
     ctx.prompts = &prompts;
-    ctx.regional = evidor::regionalFromLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ctx.regional = evidor::slovakRegional();
     ctx.programDir = argv[1];
     const std::string tariff = argv[3];
     ctx.readTarif = [tariff] { return tariff; };
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             return 1;
         }
         if (const auto error = evidor::writeFileAtomically(name + ".wmf", fGrafy.Graf->toMetafile())) {
-            std::cerr << *error << '\n';
+            std::cerr << error->text << '\n';
             return 1;
         }
     }

@@ -297,7 +297,8 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
 {
     const int kind = o.kind.value_or(KindDayProfile);
     const auto month = static_cast<std::uint16_t>(chartPeriodIndex(kind, o.month));
-    const PeriodResult period = ShowPeriod(log, month, static_cast<std::uint16_t>(o.year), rs);
+    StreamPrompts prompts(err);
+    const PeriodResult period = ShowPeriod(log, month, static_cast<std::uint16_t>(o.year), rs, prompts);
     ChartStatistics statistics;
     const bool priced = runPass(o, log, period, rs, err, statistics);
 
@@ -311,7 +312,7 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
     graf.BuildChart(kind);
     const std::string bytes = chartFileBytes(scene, GrafChart::kFormSize, format);
     if (const auto error = writeFileAtomically(*o.out, bytes)) {
-        err << "evidor-cli: cannot write the chart to " << *o.out << " (" << *error << ")\n";
+        err << "evidor-cli: cannot write the chart to " << *o.out << " (" << error->text << ")\n";
         return 2;
     }
     return priced ? 0 : 2;
@@ -362,8 +363,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.command == "chart")
         return chart(o, *chartFormat, *log, rs, err);
-    const PeriodResult period =
-        ShowPeriod(*log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs);
+    StreamPrompts prompts(err);
+    const PeriodResult period = ShowPeriod(*log, static_cast<std::uint16_t>(o.month),
+                                           static_cast<std::uint16_t>(o.year), rs, prompts);
     int code = 0;
     if (o.command == "rows")
         printRows(*log, period, rs, out);

@@ -395,7 +395,7 @@ Result generate(const Options& options, IPrompts& prompts)
         text += "\r\n";
     }
     if (const auto error = writeFileAtomically(joinPath(options.dir, "evidor.log"), text)) {
-        result.error = *error;
+        result.error = error->text;
         return result;
     }
     result.lines = static_cast<std::int64_t>(log.size());

@@ -2,7 +2,7 @@
 // are made with it, so they can be made again after every change of the window.
 #include "ui/Main.h"
 #include "app/Application.h"
-#include "widgets/QtRegional.h"
+#include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "widgets/StringGrid.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     evidor::StreamPrompts prompts(std::cerr);
     evidor::MainContext ctx;
     ctx.prompts = &prompts;
-    ctx.regional = evidor::regionalFromLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ctx.regional = evidor::slovakRegional();
     ctx.programDir = argv[1];
     if (argc > 3) {
         const QDate day = QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate);
