@@ -68,8 +68,9 @@ TEST(Utf8Test, EveryReaderRefusesTheSameBytes)
     for (const auto& c : kCases) {
         const std::string text = "a" + c.bytes + "b";
         EXPECT_EQ(utf8ToRegString(text).has_value(), c.cp.has_value()) << c.what;
-        if (!c.cp)
+        if (!c.cp) {
             EXPECT_FALSE(utf8ToCp1250(text)) << c.what;
+        }
     }
     EXPECT_EQ(utf8ToCp1250(std::string("a\0b", 3)), std::string("a\0b", 3));
 }

@@ -6,7 +6,7 @@
 #include "platform/Hive.h"
 #include "platform/StreamPrompts.h"
 #include "ui/settings/Nastavenie.h"
-#include "widgets/QtRegional.h"
+#include "platform/Regional.h"
 
 #include <QPixmap>
 #include <QTabWidget>
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     evidor::StreamPrompts prompts(std::cerr);
     evidor::MainContext ctx;
     ctx.prompts = &prompts;
-    ctx.regional = evidor::regionalFromLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ctx.regional = evidor::slovakRegional();
     ctx.programDir = argv[1];
     const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
     evidor::useSettingsStore(ctx, *hive);
