@@ -3,6 +3,7 @@
 #include "charts/ChartPeriod.h"
 #include "platform/Prompts.h"
 #include "platform/Regional.h"
+#include "settings/SettingsHost.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
 
@@ -49,7 +50,7 @@ struct MainContext
 void useSettingsStore(MainContext& ctx, IHive& hive);
 
 /// The statistics window: the connection log of a month or a year with its totals.
-class TfMain : public QMainWindow, public IChartsHost
+class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost
 {
 public:
     static constexpr const char* kWebAddress = "https://www.linkora.sk";
@@ -116,7 +117,7 @@ public:
     const ConnectionLog& connectionLog() const override { return m_log; }
     bool Kontrola() const override { return m_kontrola; }
     void makeRowCurrent(std::int32_t row) override;
-    void setKontrola(bool on) { m_kontrola = on; }
+    void setKontrola(bool on) override { m_kontrola = on; }
 
     // What the charts window needs besides: the month list's period, listed as choosing it does.
     int periodIndex() const override;

@@ -4,9 +4,9 @@
 #include "ui/Main.h"
 #include "app/Application.h"
 #include "platform/Hive.h"
+#include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "ui/settings/Nastavenie.h"
-#include "platform/Regional.h"
 
 #include <QPixmap>
 #include <QTabWidget>

@@ -2,7 +2,6 @@
 
 #include "platform/Cp1250.h"
 #include "settings/OperatingOptions.h"
-#include "ui/Main.h"
 #include "ui/settings/TarifyPage.h"
 #include "widgets/FilenameEdit.h"
 
@@ -48,7 +47,7 @@ QString qs(const std::string& utf8)
 
 } // namespace
 
-TfNastavenie::TfNastavenie(TfMain& fMain, IHive& hive, QWidget* parent)
+TfNastavenie::TfNastavenie(ISettingsHost& fMain, IHive& hive, QWidget* parent)
     : QDialog(parent), m_main(fMain), m_hive(hive)
 {
     buildForm();
@@ -338,7 +337,7 @@ void TfNastavenie::FormClose()
     tsTarify->releaseBandTable();
 }
 
-void Nastavenie1Click(TfMain& fMain, IHive& hive)
+void Nastavenie1Click(ISettingsHost& fMain, IHive& hive)
 {
     auto fNastavenie = std::make_unique<TfNastavenie>(fMain, hive);
     fNastavenie->exec();

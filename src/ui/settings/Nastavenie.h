@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/MeterSettings.h"
+#include "settings/SettingsHost.h"
 #include "tariff/Sviatky.h"
 #include "widgets/MediaPlayer.h"
 
@@ -22,7 +23,6 @@ namespace evidor {
 class FilenameEdit;
 class IHive;
 class TarifyPage;
-class TfMain;
 
 /// The settings dialog: the tariff files, the holiday list, the meter window's look and the
 /// operating options. Created, shown modally and destroyed by the main window's command; it
@@ -31,8 +31,9 @@ class TfMain;
 class TfNastavenie : public QDialog
 {
 public:
-    /// `hive` is the current user's settings hive; both must outlive the dialog.
-    TfNastavenie(TfMain& fMain, IHive& hive, QWidget* parent = nullptr);
+    /// `fMain` is the main window; `hive` the current user's settings hive. Both must outlive the
+    /// dialog.
+    TfNastavenie(ISettingsHost& fMain, IHive& hive, QWidget* parent = nullptr);
     ~TfNastavenie() override;
 
     // Controls, named as the form names them.
@@ -91,7 +92,7 @@ private:
     /// Refuses a typed name that the holiday file could not hold, keeping the last good one.
     void eSviatokEdited(const QString& text);
 
-    TfMain& m_main;
+    ISettingsHost& m_main;
     IHive& m_hive;
     TMeterSettings m_appearance; ///< as loaded, until the layout editor shows it
     std::string m_tarif;
@@ -102,6 +103,6 @@ private:
 };
 
 /// The main window's command "&Nastavenie": creates the dialog, shows it modally, destroys it.
-void Nastavenie1Click(TfMain& fMain, IHive& hive);
+void Nastavenie1Click(ISettingsHost& fMain, IHive& hive);
 
 } // namespace evidor
