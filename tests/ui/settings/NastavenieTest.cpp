@@ -4,6 +4,7 @@
 #include "settings/RegIniFile.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "tariff/Tarifa.h"
 #include "ui/Main.h"
 #include "widgets/FilenameEdit.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,3 +472,39 @@ TEST(NastavenieTest, TheMenuCommandOpensTheDialogModally)
 }
 
 } // namespace
+
+TEST(NastavenieTest, TheEditedTariffIsWrittenByOkOnlyAndADeletedOneStaysDeleted)
+{
+    Fixture f;
+    f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+    f.dir.write("Praca.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "domov.TFA");
+    const std::string before = f.dir.read("Domov.tfa");
+
+    // Shown: the tariff in use is loaded; an edit closed with Zavrieť is not written.
+    f.open();
+    EXPECT_EQ(f.find<QComboBox>("cbTarifa")->currentText(), "Domov.tfa");
+    EXPECT_EQ(f.find<QLineEdit>("PopisTarify")->text(), "nova");
+    auto* popis = f.find<QLineEdit>("PopisTarify");
+    popis->selectAll();
+    type(popis, "Doma");
+    f.close();
+    EXPECT_EQ(f.dir.read("Domov.tfa"), before);
+
+    // The same edit confirmed with OK is written, and the next opening reads it back.
+    f.open();
+    popis = f.find<QLineEdit>("PopisTarify");
+    popis->selectAll();
+    type(popis, "Doma");
+    f.ok();
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_NE(f.dir.read("Domov.tfa"), before);
+    f.open();
+    EXPECT_EQ(f.find<QLineEdit>("PopisTarify")->text(), "Doma");
+
+    // Deleting takes effect at once and stays so when the dialog is then closed.
+    QTest::mouseClick(f.find<QPushButton>("bZmazatTarifu"), Qt::LeftButton);
+    f.close();
+    EXPECT_FALSE(std::filesystem::exists(f.dir.file("Domov.tfa")));
+    EXPECT_TRUE(std::filesystem::exists(f.dir.file("Praca.tfa")));
+}
