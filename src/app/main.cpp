@@ -3,9 +3,9 @@
 #include "widgets/QtPrompts.h"
 #include "widgets/QtRegional.h"
 
-#include "ui/Grafy.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "ui/Grafy.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

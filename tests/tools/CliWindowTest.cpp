@@ -1,11 +1,11 @@
 // The command line's chart is the charts window's chart: same scene set-up, same pass, same
 // size, so the same picture.
 #include "Cli.h"
-#include "ui/Main.h"
-#include "ui/Grafy.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"
+#include "ui/Grafy.h"
+#include "ui/Main.h"
 
 #include <QCheckBox>
 #include <QComboBox>

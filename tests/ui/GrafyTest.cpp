@@ -1,10 +1,10 @@
 #include "ui/Grafy.h"
 
-#include "support/WmfRecords.h"
-#include "ui/Main.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
+#include "ui/Main.h"
 #include "widgets/ColorCombo.h"
 #include "widgets/StringGrid.h"
 

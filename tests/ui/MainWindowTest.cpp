@@ -1,11 +1,11 @@
 #include "app/Application.h"
-#include "ui/Main.h"
 #include "platform/FileHive.h"
 #include "platform/InstanceLock.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/Tarifa.h"
+#include "ui/Main.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractItemModelTester>

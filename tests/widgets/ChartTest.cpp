@@ -1,7 +1,7 @@
 #include "widgets/Chart.h"
 
-#include "support/WmfRecords.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 
 #include <QTest>
 

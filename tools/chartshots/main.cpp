@@ -3,11 +3,11 @@
 // made with it (tools/chart-pictures), so they can be made again after every change.
 #include "ui/Main.h"
 #include "app/Application.h"
-#include "widgets/QtRegional.h"
-#include "ui/Grafy.h"
 #include "platform/AtomicFile.h"
 #include "platform/StreamPrompts.h"
+#include "ui/Grafy.h"
 #include "widgets/ColorCombo.h"
+#include "widgets/QtRegional.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // are made with it, so they can be made again after every change of the window.
 #include "ui/Main.h"
 #include "app/Application.h"
-#include "widgets/QtRegional.h"
 #include "platform/StreamPrompts.h"
+#include "widgets/QtRegional.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
