@@ -1,5 +1,6 @@
 #include "widgets/Chart.h"
 
+#include "support/ExternalReader.h"
 #include "support/TempDir.h"
 #include "support/WmfRecords.h"
 
@@ -13,15 +14,7 @@ using namespace evidor;
 
 namespace {
 
-constexpr std::uint16_t kCreateFont = 0x02FB;
-constexpr std::uint16_t kCreatePen = 0x02FA;
-constexpr std::uint16_t kCreateBrush = 0x02FC;
-constexpr std::uint16_t kDeleteObject = 0x01F0;
-constexpr std::uint16_t kExtTextOut = 0x0A32;
-constexpr std::uint16_t kPolygon = 0x0324;
-constexpr std::uint16_t kSaveDC = 0x001E;
-constexpr std::uint16_t kRestoreDC = 0x0127;
-constexpr std::uint16_t kIntersectClipRect = 0x0416;
+using namespace evidor::test::wmf;
 
 struct ChartFixture
 {
@@ -335,8 +328,6 @@ TEST(ChartTest, MetafileHoldsTheWholeChart)
 
 TEST(ChartTest, LibwmfReadsTheChartInEveryStyle)
 {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
     ChartFixture f;
     f.chart.scene().setTitleLines({"Graf"});
     f.chart.scene().setLeftAxisTitle("Impulzy");
@@ -350,11 +341,11 @@ TEST(ChartTest, LibwmfReadsTheChartInEveryStyle)
         for (int style = 0; style < 7; ++style) {
             f.bars->setBarStyle(static_cast<BarSeries::BarStyle>(style));
             dir.write("c.wmf", f.chart.toMetafile());
-            const std::string cmd = "wmf2svg -o '" + dir.file("c.svg") + "' '" + dir.file("c.wmf") + "' 2>'" +
-                                    dir.file("err.txt") + "'";
-            EXPECT_EQ(std::system(cmd.c_str()), 0) << style << deep << dir.read("err.txt");
-            EXPECT_NE(dir.read("c.svg").find("<polygon"), std::string::npos) << style << deep;
-            EXPECT_EQ(dir.read("err.txt"), "") << style << deep;
+            SCOPED_TRACE(::testing::Message() << "style " << style << (deep ? ", 3D" : ", flat"));
+            test::ReaderRun run;
+            ASSERT_TRUE(test::runReader(test::kWmf2svg, {"-o", dir.file("c.svg"), dir.file("c.wmf")}, run));
+            EXPECT_NE(dir.read("c.svg").find("<polygon"), std::string::npos);
+            EXPECT_EQ(run.err, "");
         }
     }
 }
