@@ -2,8 +2,8 @@
 // (loading the log and listing the current month) and switching to a whole year and back,
 // each with the grid repainted, with and without the columns' auto-size.
 #include "app/Application.h"
-#include "ui/Main.h"
 #include "platform/StreamPrompts.h"
+#include "ui/Main.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>

@@ -1,10 +1,18 @@
-# Shared by tools/test and tools/run-demo: the Debian packages the project needs, installed
-# when missing.
+# Shared by tools/test, tools/run-demo and .ci/run: every Debian package the project needs, named
+# here and nowhere else, and installed when missing. Packages are installed without their
+# recommended ones, so each one the project relies on is named, recommended or not.
 
+# The compiler, the build tools and the libraries we link.
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev"
-# Independent readers the tests check our files with, and fonts for offscreen windows.
-TEST_PACKAGES="libwmf-bin python3 python3-xlrd unrtf poppler-utils fonts-dejavu-core xvfb xauth mawk locales"
-RUN_PACKAGES="qt6-qpa-plugins fonts-dejavu-core xvfb xauth locales"
+# Showing windows on a display, a virtual one or offscreen: Qt's platform plugins (recommended
+# by Qt Gui only), fonts, and Xvfb with xauth (recommended by xvfb) for xvfb-run. The URW fonts
+# stand in for Arial, the charts' font, and are the only fonts libwmf draws text with. locales
+# holds localedef, which builds the Slovak locale where the system has none.
+DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 xvfb xauth locales"
+# The independent readers the tests check our files with (libwmf, xlrd, LibreOffice headless,
+# unrtf, pdftotext), git for the file-name check, clang-format for the format check, mawk for
+# the benchmarks' reference.
+TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk"
 
 ensure_packages() {
     missing=""

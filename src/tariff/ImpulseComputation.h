@@ -105,7 +105,8 @@ public:
 
     /// Called for every mismatching connection of a pass, whether or not it is reported:
     /// grid row, record index and what the tariff gives. For tools that list them.
-    using MismatchObserver = std::function<void(std::int32_t row, std::int32_t record, const WalkResult& computed)>;
+    using MismatchObserver =
+        std::function<void(std::int32_t row, std::int32_t record, const WalkResult& computed)>;
     void setMismatchObserver(MismatchObserver observer) { m_mismatchObserver = std::move(observer); }
 
     bool noData() const { return m_noData; }

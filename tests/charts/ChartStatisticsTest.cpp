@@ -1,6 +1,7 @@
 #include "charts/ChartStatistics.h"
 #include "charts/ChartFormat.h"
 #include "stats/Period.h"
+#include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/ImpulseComputation.h"
@@ -247,11 +248,7 @@ TEST(ChartFormatTest, ValueAndPercentPatterns)
 TEST(ChartStatisticsTest, PeriodPassFillsTheStatistics)
 {
     test::TempDir dir;
-    TTarifa t;
-    t.popis = "test";
-    t.pasma = {{timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 100, 60, false}, {0, 0, 50, 60, true}};
-    dir.write("t.tfa", *encodeTarifa(t, 2));
-    dir.write("sviatky.dat", "");
+    test::writeTariff(dir, test::flatTariff(50, 60));
     // Tuesday 4 April 2000 22:15:30 for 3:04:40, into Wednesday; Saturday 8 April for a day and two hours.
     auto log = ConnectionLog::parse("04.04.2000 22:15:30 Ut 3:04:40 18450 185 1 1 1 1 Isp\n"
                                     "08.04.2000 23:00:00 So 26:00:00 0 0 1 1 1 1 Isp\n");

@@ -1,7 +1,8 @@
 #include "charts/WmfWriter.h"
 
-#include "support/WmfRecords.h"
+#include "support/ExternalReader.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ using evidor::test::parseWmf;
 
 namespace {
 
-constexpr std::uint16_t kCreateFont = 0x02FB;
-constexpr std::uint16_t kTextOut = 0x0521;
-constexpr std::uint16_t kExtTextOut = 0x0A32;
-constexpr std::uint16_t kRectangle = 0x041B;
-constexpr std::uint16_t kPolygon = 0x0324;
+using namespace evidor::test::wmf;
 
 std::string bytesOf(const std::string& s, std::size_t from, std::size_t n)
 {
@@ -49,10 +46,10 @@ TEST(WmfWriterTest, PlaceablePrefixAndHeaderDescribeTheFile)
 
     // Mapping mode, window origin and extent equal to the bounding box come first.
     ASSERT_GE(f.records.size(), 3u);
-    EXPECT_EQ(f.records[0].function, 0x0103);
+    EXPECT_EQ(f.records[0].function, kSetMapMode);
     EXPECT_EQ(f.records[0].word(0), 8);
-    EXPECT_EQ(f.records[1].function, 0x020B);
-    EXPECT_EQ(f.records[2].function, 0x020C);
+    EXPECT_EQ(f.records[1].function, kSetWindowOrg);
+    EXPECT_EQ(f.records[2].function, kSetWindowExt);
     EXPECT_EQ(f.records[2].word(0), 400);
     EXPECT_EQ(f.records[2].word(1), 651);
 
@@ -156,8 +153,6 @@ TEST(WmfWriterTest, FinishedWriterRefusesMoreRecords)
 // libwmf is an independent reader: it must take every record the chart uses.
 TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
 {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
     WmfWriter w(300, 200, 96);
     w.setBkMode(true);
     w.setPolyFillMode(WmfWriter::FillMode::Winding);
@@ -189,9 +184,8 @@ TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
 
     evidor::test::TempDir dir;
     dir.write("t.wmf", w.finish());
-    const std::string cmd =
-        "wmf2svg -o '" + dir.file("t.svg") + "' '" + dir.file("t.wmf") + "' 2>'" + dir.file("err.txt") + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("err.txt");
+    test::ReaderRun run;
+    ASSERT_TRUE(test::runReader(test::kWmf2svg, {"-o", dir.file("t.svg"), dir.file("t.wmf")}, run));
     const std::string svg = dir.read("t.svg");
     EXPECT_NE(svg.find("<ellipse"), std::string::npos);
     EXPECT_NE(svg.find("<polygon"), std::string::npos);
@@ -202,5 +196,5 @@ TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
     EXPECT_EQ(texts, 8u);
     EXPECT_NE(svg.find(">S</text>"), std::string::npos);
     EXPECT_NE(svg.find("tvrtok</text>"), std::string::npos);
-    EXPECT_EQ(dir.read("err.txt").find("ERROR"), std::string::npos) << dir.read("err.txt");
+    EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
 }

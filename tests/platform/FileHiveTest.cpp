@@ -1,6 +1,7 @@
 #include "platform/FileHive.h"
 #include "platform/AtomicFile.h"
 #include "support/RecordingPrompts.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -20,23 +21,6 @@ std::vector<std::string> filesIn(const std::string& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-/// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 } // namespace
 
@@ -203,9 +187,9 @@ TEST(FileHiveTest, LivesInTheUsersConfigFolder)
         {"relativne", "/home/jano/.config/Linkora/registry.reg"},
         {std::nullopt, "/home/jano/.config/Linkora/registry.reg"},
     };
-    ScopedEnv home("HOME", "/home/jano");
+    test::ScopedEnv home("HOME", "/home/jano");
     for (const auto& c : cases) {
-        ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        test::ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
         EXPECT_EQ(userHiveFilePath(), c.expected) << c.xdg.value_or("(unset)");
     }
 }
@@ -214,7 +198,7 @@ TEST(FileHiveTest, TheUsersHiveIsTheFileInTheConfigFolder)
 {
     test::TempDir dir;
     test::RecordingPrompts prompts;
-    ScopedEnv xdg("XDG_CONFIG_HOME", dir.path());
+    test::ScopedEnv xdg("XDG_CONFIG_HOME", dir.path());
     const auto hive = openUserHive(prompts);
     ASSERT_TRUE(hive->createKey("Software\\Linkora\\Spy"));
     const auto text = readWholeFile(dir.file("Linkora/registry.reg"));

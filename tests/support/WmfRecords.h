@@ -1,11 +1,44 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace evidor::test {
+
+/// The record functions of the metafiles we write, as the format defines them: the checks'
+/// own list, kept apart from the writer's so a wrong code there shows.
+namespace wmf {
+constexpr std::uint16_t kSetBkColor = 0x0201;
+constexpr std::uint16_t kSetBkMode = 0x0102;
+constexpr std::uint16_t kSetMapMode = 0x0103;
+constexpr std::uint16_t kSetPolyFillMode = 0x0106;
+constexpr std::uint16_t kSetTextColor = 0x0209;
+constexpr std::uint16_t kSetWindowOrg = 0x020B;
+constexpr std::uint16_t kSetWindowExt = 0x020C;
+constexpr std::uint16_t kSetTextAlign = 0x012E;
+constexpr std::uint16_t kSaveDC = 0x001E;
+constexpr std::uint16_t kRestoreDC = 0x0127;
+constexpr std::uint16_t kIntersectClipRect = 0x0416;
+constexpr std::uint16_t kMoveTo = 0x0214;
+constexpr std::uint16_t kLineTo = 0x0213;
+constexpr std::uint16_t kRectangle = 0x041B;
+constexpr std::uint16_t kRoundRect = 0x061C;
+constexpr std::uint16_t kEllipse = 0x0418;
+constexpr std::uint16_t kPolygon = 0x0324;
+constexpr std::uint16_t kPolyline = 0x0325;
+constexpr std::uint16_t kTextOut = 0x0521;
+constexpr std::uint16_t kExtTextOut = 0x0A32;
+constexpr std::uint16_t kSelectObject = 0x012D;
+constexpr std::uint16_t kDeleteObject = 0x01F0;
+constexpr std::uint16_t kCreatePen = 0x02FA;
+constexpr std::uint16_t kCreateBrush = 0x02FC;
+constexpr std::uint16_t kCreateFont = 0x02FB;
+constexpr std::uint16_t kStretchDib = 0x0F43;
+constexpr std::uint16_t kEof = 0x0000;
+} // namespace wmf
 
 /// A metafile taken apart for checks: the placeable prefix, the header and each record.
 struct WmfRecord
@@ -99,7 +132,7 @@ inline WmfFile parseWmf(std::string_view b)
         r.params = std::string(m.substr(at + 6, words * 2 - 6));
         f.records.push_back(r);
         at += words * 2;
-        if (r.function == 0) {
+        if (r.function == wmf::kEof) {
             if (at != m.size()) {
                 f.error = "data after EOF";
                 return f;
@@ -107,7 +140,7 @@ inline WmfFile parseWmf(std::string_view b)
             break;
         }
     }
-    if (f.records.empty() || f.records.back().function != 0) {
+    if (f.records.empty() || f.records.back().function != wmf::kEof) {
         f.error = "no EOF record";
         return f;
     }

@@ -1,7 +1,10 @@
 #include "Cli.h"
-#include "support/WmfRecords.h"
+#include "support/ExternalReader.h"
+#include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
 
 #include <QImage>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 using namespace evidor;
@@ -22,10 +26,12 @@ namespace {
 class IsolatedSettings : public ::testing::Environment
 {
 public:
-    void SetUp() override { ::setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1); }
+    void SetUp() override { m_settings.emplace("XDG_CONFIG_HOME", m_dir.path()); }
+    void TearDown() override { m_settings.reset(); }
 
 private:
     test::TempDir m_dir;
+    std::optional<test::ScopedEnv> m_settings;
 };
 const auto* const kIsolatedSettings = ::testing::AddGlobalTestEnvironment(new IsolatedSettings);
 
@@ -43,17 +49,6 @@ Run cli(std::vector<std::string> args)
     return {code, out.str(), err.str()};
 }
 
-// One all-day band of 60 s at 1,00 Sk and a weekend band of 120 s at 0,50 Sk, no holidays.
-void writeTariff(const test::TempDir& dir)
-{
-    TTarifa t;
-    t.popis = "Test";
-    t.pasma = {TPasmo{0.0, timeOfDay(23, 59, 59), 100, 60, false}, TPasmo{0.0, 0.0, 50, 120, true}};
-    test::RecordingPrompts quiet;
-    ASSERT_TRUE(UlozTarifu(dir.file("t.tfa"), t, 2, quiet));
-    dir.write("sviatky.dat", "");
-}
-
 // A Tuesday connection over three hour slots, a Saturday one into Sunday and one in June. The
 // logged impulses and prices are wrong on purpose: the statistics count the tariff's.
 const char* kChartLog = "02.05.2000 10:20:00 Ut 1:45:30 1 1 0 0 1 1 Slots\n"
@@ -65,7 +60,7 @@ struct ChartDir
     test::TempDir dir;
     ChartDir()
     {
-        writeTariff(dir);
+        test::writeTariff(dir);
         dir.write("evidor.log", kChartLog);
     }
     std::vector<std::string> args(const std::string& command, std::vector<std::string> extra) const
@@ -181,7 +176,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
 TEST(CliTest, ValidateListsMismatchesWithExitCodes)
 {
     test::TempDir dir;
-    writeTariff(dir);
+    test::writeTariff(dir);
     dir.write("evidor.log", "02.05.2000 10:00:00 Ut 0:01:59 200 2 0 0 1 1 Right\n"
                             "03.05.2000 10:00:00 St 0:02:00 300 2 0 0 1 1 Wrong impulses\n"
                             "06.05.2000 10:00:00 So 0:02:00 200 2 0 0 1 1 Wrong price\n");
@@ -307,20 +302,15 @@ TEST(CliTest, ChartIsWrittenInTheFormatOfItsExtension)
     ASSERT_TRUE(parsed.valid) << parsed.error;
     EXPECT_EQ(parsed.box[2], 651);
     EXPECT_EQ(parsed.box[3], 400);
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") == 0) {
-        const std::string cmd = "wmf2svg -o '" + d.dir.file("wmf.svg") + "' '" + d.dir.file("c.wmf") +
-                                "' 2>'" + d.dir.file("err.txt") + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << d.dir.read("err.txt");
-        EXPECT_EQ(d.dir.read("err.txt"), "");
-        // At least the seven bars and their seven mark boxes.
-        const std::string read = d.dir.read("wmf.svg");
-        int rects = 0;
-        for (auto at = read.find("<rect"); at != std::string::npos; at = read.find("<rect", at + 1))
-            ++rects;
-        EXPECT_GE(rects, 14);
-    } else {
-        ADD_FAILURE() << "wmf2svg (libwmf-bin) is not installed";
-    }
+    test::ReaderRun run;
+    EXPECT_TRUE(test::runReader(test::kWmf2svg, {"-o", d.dir.file("wmf.svg"), d.dir.file("c.wmf")}, run));
+    EXPECT_EQ(run.err, "");
+    // At least the seven bars and their seven mark boxes.
+    const std::string read = d.dir.read("wmf.svg");
+    int rects = 0;
+    for (auto at = read.find("<rect"); at != std::string::npos; at = read.find("<rect", at + 1))
+        ++rects;
+    EXPECT_GE(rects, 14);
 
     const std::string svg = d.dir.read("c.svg");
     EXPECT_EQ(parsedSvgError(svg), "");
@@ -396,25 +386,16 @@ TEST(CliTest, ProgramDrawsWithoutADisplay)
 TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
 {
     test::TempDir dir, config;
-    TTarifa t;
-    t.popis = "Test";
-    t.pasma = {TPasmo{0.0, timeOfDay(23, 59, 59), 100, 60, false}, TPasmo{0.0, 0.0, 50, 120, true}};
-    test::RecordingPrompts quiet;
-    ASSERT_TRUE(UlozTarifu(dir.file("in use.tfa"), t, 2, quiet));
-    dir.write("sviatky.dat", "");
+    test::writeTariff(dir, test::flatTariff(), "in use.tfa");
     dir.write("evidor.log", "03.05.2000 10:00:00 St 0:02:00 300 2 0 0 1 1 Wrong impulses\n");
     std::filesystem::create_directories(config.file("Linkora"));
     config.write("Linkora/registry.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
                                          "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Tarifa]\r\n"
                                          "\"Tarif\"=\"in use.tfa\"\r\n");
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedValue = saved ? saved : "";
-    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    const auto r = cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5"});
-    if (saved)
-        ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
+    const auto r = [&] {
+        test::ScopedEnv settings("XDG_CONFIG_HOME", config.path());
+        return cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5"});
+    }();
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, "1\t1\t2\t300\t3\t300\n");
 }

@@ -1,6 +1,7 @@
 // The command line's chart is the charts window's chart: same scene set-up, same pass, same
 // size, so the same picture.
 #include "Cli.h"
+#include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
 #include "support/SystemLocale.h"
 #include "support/TempDir.h"
@@ -22,11 +23,7 @@ using namespace evidor;
 TEST(CliWindowTest, ChartOfEveryKindIsTheWindowsChart)
 {
     test::TempDir dir;
-    TTarifa t;
-    t.popis = "Test";
-    t.pasma = {TPasmo{0.0, timeOfDay(23, 59, 59), 100, 60, false}, TPasmo{0.0, 0.0, 50, 120, true}};
-    dir.write("t.tfa", *encodeTarifa(t, 2));
-    dir.write("sviatky.dat", "");
+    test::writeTariff(dir);
     dir.write("evidor.log", "02.05.2000 10:20:00 Ut 1:45:30 1 1 0 0 1 1 Slots\n"
                             "06.05.2000 23:59:00 So 0:02:00 1 1 0 0 1 1 Midnight\n"
                             "09.05.2000 07:15:00 Ut 0:30:00 1 1 0 0 1 1 Morning\n"

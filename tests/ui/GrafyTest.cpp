@@ -1,9 +1,10 @@
 #include "ui/Grafy.h"
 
+#include "support/ExternalReader.h"
+#include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "support/WmfRecords.h"
-#include "tariff/Tarifa.h"
 #include "ui/Main.h"
 #include "widgets/ColorCombo.h"
 #include "widgets/StringGrid.h"
@@ -27,7 +28,7 @@ using namespace evidor;
 
 namespace {
 
-constexpr std::uint16_t kExtTextOut = 0x0A32;
+using namespace evidor::test::wmf;
 
 std::string line(const char* date, const char* time, const char* duration, int price, int impulses)
 {
@@ -46,11 +47,7 @@ const std::string kLog = line("02.05.2000", "10:20:00", "1:45:30", 10600, 106) +
 // The program directory of the log, with its tariff "t.tfa" and no holidays.
 void writeProgramDir(test::TempDir& dir)
 {
-    TTarifa t;
-    t.popis = "test";
-    t.pasma = {{timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 100, 60, false}, {0, 0, 50, 60, true}};
-    dir.write("t.tfa", *encodeTarifa(t, 2));
-    dir.write("sviatky.dat", "");
+    test::writeTariff(dir, test::flatTariff(50, 60));
     dir.write("evidor.log", kLog);
 }
 
@@ -422,7 +419,6 @@ TEST(GrafyTest, ExportWritesAMetafileOfEachKindThatLibwmfReads)
 {
     Fixture f;
     TfGrafy& g = f.open();
-    const bool haveLibwmf = std::system("command -v wmf2svg >/dev/null 2>&1") == 0;
     for (int kind = 0; kind < kChartKindCount; ++kind) {
         SCOPED_TRACE(kind);
         f.chooseKind(kind);
@@ -434,13 +430,10 @@ TEST(GrafyTest, ExportWritesAMetafileOfEachKindThatLibwmfReads)
         ASSERT_TRUE(wmf.valid) << wmf.error;
         EXPECT_EQ(wmf.box[2], g.Graf->width());
         EXPECT_EQ(wmf.box[3], g.Graf->height());
-        if (haveLibwmf) {
-            const std::string svg = f.dir.file("graf.svg");
-            const std::string cmd = "wmf2svg -o '" + svg + "' '" + path + "' 2>'" + f.dir.file("err") + "'";
-            EXPECT_EQ(std::system(cmd.c_str()), 0) << f.dir.read("err");
-            EXPECT_EQ(f.dir.read("err"), "");
-            EXPECT_NE(f.dir.read("graf.svg").find("<text"), std::string::npos);
-        }
+        test::ReaderRun run;
+        EXPECT_TRUE(test::runReader(test::kWmf2svg, {"-o", f.dir.file("graf.svg"), path}, run));
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(f.dir.read("graf.svg").find("<text"), std::string::npos);
     }
     EXPECT_TRUE(f.prompts.shown.empty());
 }

@@ -2,7 +2,9 @@
 #include "platform/FileHive.h"
 #include "platform/InstanceLock.h"
 #include "stats/TotalsLines.h"
+#include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/Tarifa.h"
@@ -388,7 +390,7 @@ TEST(MainWindowTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
 TEST(MainWindowTest, SecondStartEndsAtOnceWithCodeZero)
 {
     test::TempDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
+    test::ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.path());
     InstanceLock first("evidor.exe");
     ASSERT_TRUE(first.acquired());
     QProcess second;
@@ -398,7 +400,6 @@ TEST(MainWindowTest, SecondStartEndsAtOnceWithCodeZero)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(second.readAll(), QByteArray());
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(MainWindowTest, PeriodPassReportsAMismatchAndMovesTheGridToItsRow)
@@ -408,12 +409,7 @@ TEST(MainWindowTest, PeriodPassReportsAMismatchAndMovesTheGridToItsRow)
                             "03.05.2000 10:00:00 St 0:00:00 999 1 0 0 33600 50 Wrong price\n";
     Fixture f(log);
     f.tarif = "test.tfa";
-    TTarifa t;
-    t.popis = "Test";
-    t.pasma = {TPasmo{0.0, timeOfDay(23, 59, 59), 100, 60, false}, TPasmo{0.0, 0.0, 100, 60, true}};
-    test::RecordingPrompts quiet;
-    ASSERT_TRUE(UlozTarifu(f.dir.file("test.tfa"), t, 2, quiet));
-    f.dir.write("sviatky.dat", "");
+    test::writeTariff(f.dir, test::flatTariff(100, 60), "test.tfa");
 
     ImpulseComputation computation(f.prompts);
     IPeriodHost& host = f.w();

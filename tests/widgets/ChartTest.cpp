@@ -1,27 +1,22 @@
 #include "widgets/Chart.h"
 
-#include "support/WmfRecords.h"
+#include "support/ExternalReader.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace evidor;
 
 namespace {
 
-constexpr std::uint16_t kCreateFont = 0x02FB;
-constexpr std::uint16_t kCreatePen = 0x02FA;
-constexpr std::uint16_t kCreateBrush = 0x02FC;
-constexpr std::uint16_t kDeleteObject = 0x01F0;
-constexpr std::uint16_t kExtTextOut = 0x0A32;
-constexpr std::uint16_t kPolygon = 0x0324;
-constexpr std::uint16_t kSaveDC = 0x001E;
-constexpr std::uint16_t kRestoreDC = 0x0127;
-constexpr std::uint16_t kIntersectClipRect = 0x0416;
+using namespace evidor::test::wmf;
 
 struct ChartFixture
 {
@@ -68,6 +63,30 @@ std::vector<std::string> texts(const test::WmfFile& f)
     for (const auto* r : f.all(kExtTextOut)) {
         const auto len = static_cast<std::size_t>(r->word(2));
         out.push_back(r->params.substr(8, len));
+    }
+    return out;
+}
+
+// A text of an ExtTextOut record where the metafile puts it: left end, baseline and width (the
+// sum of its advances).
+struct PlacedText
+{
+    std::string text;
+    int x = 0;
+    int baseline = 0;
+    int width = 0;
+};
+
+std::vector<PlacedText> placedTexts(const test::WmfFile& f)
+{
+    std::vector<PlacedText> out;
+    for (const auto* r : f.all(kExtTextOut)) {
+        const auto len = static_cast<std::size_t>(r->word(2));
+        PlacedText t{r->params.substr(8, len), r->word(1), r->word(0), 0};
+        const std::size_t advances = 4 + (len + 1) / 2;
+        for (std::size_t i = 0; i < len && 2 * (advances + i) + 1 < r->params.size(); ++i)
+            t.width += r->word(advances + i);
+        out.push_back(t);
     }
     return out;
 }
@@ -335,8 +354,6 @@ TEST(ChartTest, MetafileHoldsTheWholeChart)
 
 TEST(ChartTest, LibwmfReadsTheChartInEveryStyle)
 {
-    if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
     ChartFixture f;
     f.chart.scene().setTitleLines({"Graf"});
     f.chart.scene().setLeftAxisTitle("Impulzy");
@@ -350,11 +367,88 @@ TEST(ChartTest, LibwmfReadsTheChartInEveryStyle)
         for (int style = 0; style < 7; ++style) {
             f.bars->setBarStyle(static_cast<BarSeries::BarStyle>(style));
             dir.write("c.wmf", f.chart.toMetafile());
-            const std::string cmd = "wmf2svg -o '" + dir.file("c.svg") + "' '" + dir.file("c.wmf") + "' 2>'" +
-                                    dir.file("err.txt") + "'";
-            EXPECT_EQ(std::system(cmd.c_str()), 0) << style << deep << dir.read("err.txt");
-            EXPECT_NE(dir.read("c.svg").find("<polygon"), std::string::npos) << style << deep;
-            EXPECT_EQ(dir.read("err.txt"), "") << style << deep;
+            SCOPED_TRACE(::testing::Message() << "style " << style << (deep ? ", 3D" : ", flat"));
+            test::ReaderRun run;
+            ASSERT_TRUE(test::runReader(test::kWmf2svg, {"-o", dir.file("c.svg"), dir.file("c.wmf")}, run));
+            EXPECT_NE(dir.read("c.svg").find("<polygon"), std::string::npos);
+            EXPECT_EQ(run.err, "");
+        }
+    }
+}
+
+// The points' labels share one row while they fit; crowded, every other one goes on a second
+// row below, the plot gives up the room for it, and no label covers another.
+TEST(ChartTest, CrowdedBottomLabelsGoOnTwoStaggeredRows)
+{
+    struct Case
+    {
+        const char* name;
+        int points;
+        const char* label;
+        QSize size;
+        bool twoRows;
+    };
+    const Case cases[] = {
+        {"few short labels", 5, "Den %1", {600, 400}, false},
+        {"many long labels", 14, "Pondelok %1", {600, 400}, true},
+        {"long labels in a narrow chart", 6, "Streda %1", {260, 300}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartFixture f;
+        f.chart.resize(c.size);
+        f.bars->setMarksVisible(false);
+        std::vector<std::string> labels;
+        for (int i = 0; i < c.points; ++i) {
+            labels.push_back(QString::fromLatin1(c.label).arg(i + 1).toStdString());
+            f.bars->add(i % 3 + 1, QString::fromStdString(labels.back()));
+        }
+        const auto wmf = test::parseWmf(f.chart.toMetafile());
+        ASSERT_TRUE(wmf.valid) << wmf.error;
+        std::vector<PlacedText> placed;
+        for (const auto& t : placedTexts(wmf))
+            if (std::find(labels.begin(), labels.end(), t.text) != labels.end())
+                placed.push_back(t);
+        ASSERT_EQ(placed.size(), labels.size());
+        std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        // Every text of this chart is in the labels' font.
+        const auto fonts = wmf.all(kCreateFont);
+        ASSERT_FALSE(fonts.empty());
+        const int em = std::abs(fonts.front()->word(0));
+
+        const int upper = placed[0].baseline;
+        const int lower = c.twoRows ? placed[1].baseline : upper;
+        if (c.twoRows) {
+            EXPECT_GE(lower - upper, em) << "the rows overlap";
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            SCOPED_TRACE(placed[i].text);
+            EXPECT_EQ(placed[i].text, labels[i]); // left to right in the points' order
+            EXPECT_EQ(placed[i].baseline, i % 2 == 1 ? lower : upper);
+            EXPECT_LE(placed[i].baseline, f.chart.height());
+            // No two labels share a pixel: those a line's height apart or less stand side by side.
+            for (std::size_t j = 0; j < i; ++j) {
+                if (std::abs(placed[i].baseline - placed[j].baseline) < em) {
+                    EXPECT_LT(placed[j].x + placed[j].width, placed[i].x) << placed[j].text;
+                }
+            }
+        }
+
+        // The second row takes its height from the plot, in the picture as in the metafile.
+        QImage image(f.chart.size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        const auto geometry = f.chart.scene().draw(painter, image.rect());
+        painter.end();
+        EXPECT_LT(geometry.plot.bottom(), upper - em);
+        EXPECT_GE(f.chart.height() - geometry.plot.bottom(), (c.twoRows ? 2 : 1) * em);
+        if (c.twoRows) {
+            // The same chart with one-letter labels keeps them on one row and a taller plot.
+            f.bars->clear();
+            for (int i = 0; i < c.points; ++i)
+                f.bars->add(i % 3 + 1, QString::number(i % 10));
+            QPainter again(&image);
+            const auto oneRow = f.chart.scene().draw(again, image.rect());
+            EXPECT_GE(oneRow.plot.bottom() - geometry.plot.bottom(), em);
         }
     }
 }
