@@ -3,35 +3,44 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace evidor::test {
 
-/// Sets an environment variable (or removes it, given no value) for one scope and puts back
-/// what was there before, also when a test ends early on a failed assertion.
+/// Sets environment variables (or removes them, given no value) for one scope and puts back what
+/// was there before, in reverse order, also when a test ends early on a failed assertion.
 class ScopedEnv
 {
 public:
-    ScopedEnv(std::string name, std::optional<std::string> value) : m_name(std::move(name))
+    ScopedEnv() = default;
+    ScopedEnv(const std::string& name, const std::optional<std::string>& value) { set(name, value); }
+    ~ScopedEnv()
     {
-        if (const char* old = std::getenv(m_name.c_str()))
-            m_old = old;
-        set(value);
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            apply(it->first, it->second);
     }
-    ~ScopedEnv() { set(m_old); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
-    void set(const std::optional<std::string>& value) const
+    ScopedEnv& set(const std::string& name, const std::optional<std::string>& value)
     {
-        if (value)
-            ::setenv(m_name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
+        const char* old = std::getenv(name.c_str());
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        apply(name, value);
+        return *this;
     }
 
-    std::string m_name;
-    std::optional<std::string> m_old;
+private:
+    static void apply(const std::string& name, const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 } // namespace evidor::test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnv.h"
+
 namespace evidor::test {
 
 /// A folder of compiled C-library locales (LOCPATH) holding sk_SK.UTF-8 and sk_SK.ISO-8859-2,
@@ -50,33 +52,5 @@ inline std::string slovakLocales()
     fs::remove_all(aside, ec);
     return dir.string();
 }
-
-/// Sets environment variables for the life of the object and restores them after.
-class ScopedEnv
-{
-public:
-    ScopedEnv& set(const std::string& name, const std::optional<std::string>& value)
-    {
-        const char* old = std::getenv(name.c_str());
-        m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-        return *this;
-    }
-    ~ScopedEnv()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                ::unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 } // namespace evidor::test

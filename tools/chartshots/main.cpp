@@ -8,7 +8,6 @@
 #include "platform/StreamPrompts.h"
 #include "ui/Grafy.h"
 #include "widgets/ColorCombo.h"
-#include "widgets/QtRegional.h"
 
 #include <QCheckBox>
 #include <QComboBox>
