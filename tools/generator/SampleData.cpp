@@ -268,7 +268,7 @@ std::vector<PlantedCause> plantCauses(std::vector<Connection>& log, const std::v
                 const std::int64_t startDay = c.start.day;
                 const bool weekendDay = c.start.weekday() == 1 || c.start.weekday() == 7;
                 const bool holiday = explainer.isHoliday(startDay);
-                Cause cause{kind, 0, c.start.date(), {}};
+                Cause cause{kind, 0, {}, {}};
                 switch (kind) {
                 case Kind::LoginCorrection:
                     cause.seconds = kZdrzanie;
@@ -277,6 +277,7 @@ std::vector<PlantedCause> plantCauses(std::vector<Connection>& log, const std::v
                 case Kind::HolidayExtra:
                     if (weekendDay || holiday != (kind == Kind::HolidayExtra))
                         continue;
+                    cause.day = c.start.date();
                     break;
                 case Kind::OtherTariff:
                     cause.tariff = otherTariff;
