@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -472,7 +473,7 @@ int compare(const Options& o, const ConnectionLog& log, const PeriodResult& peri
                 line += "  " + std::string(width[col] - displayWidth(row[col]), ' ') + row[col];
             if (!row[4].empty())
                 line += "  " + row[4];
-            out << line << '\n';
+            out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
         }
     }
     return allPriced ? 0 : 2;
