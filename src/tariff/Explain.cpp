@@ -87,7 +87,8 @@ std::vector<std::string> MismatchExplainer::otherTariffs() const
     return names;
 }
 
-WalkResult MismatchExplainer::walk(Rater& rater, const DayRule& rule, const Instant& start, std::int64_t duration)
+WalkResult MismatchExplainer::walk(Rater& rater, const DayRule& rule, const Instant& start,
+                                   std::int64_t duration)
 {
     if (!(rule == rater.rule)) {
         rater.computation.setDayRule(rule);
@@ -141,7 +142,8 @@ std::vector<Cause> MismatchExplainer::candidates(const Instant& start, std::int6
             weekendTouched = true;
             continue;
         }
-        out.push_back({isHoliday(day) ? Kind::HolidayExtra : Kind::HolidayMissing, 0, civilFromDays(day), {}});
+        out.push_back(
+            {isHoliday(day) ? Kind::HolidayExtra : Kind::HolidayMissing, 0, civilFromDays(day), {}});
     }
     for (const auto& other : m_others)
         out.push_back({Kind::OtherTariff, 0, {}, other->name});

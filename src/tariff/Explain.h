@@ -62,7 +62,8 @@ public:
     Explanation explain(const Instant& start, std::int64_t duration, const WalkResult& logged);
 
     /// The same for record `k` of the log; nothing when its date, time or duration does not read.
-    std::optional<Explanation> explainRecord(const ConnectionLog& log, std::int32_t k, const RegionalSettings& rs);
+    std::optional<Explanation> explainRecord(const ConnectionLog& log, std::int32_t k,
+                                             const RegionalSettings& rs);
 
     /// What the computation gives under `cause` alone (a cause of kind OtherTariff naming a
     /// tariff that was not read gives the tariff in use).

@@ -129,7 +129,8 @@ public:
 
     /// Called for every mismatching connection of a pass, whether or not it is reported:
     /// grid row, record index and what the tariff gives. For tools that list them.
-    using MismatchObserver = std::function<void(std::int32_t row, std::int32_t record, const WalkResult& computed)>;
+    using MismatchObserver =
+        std::function<void(std::int32_t row, std::int32_t record, const WalkResult& computed)>;
     void setMismatchObserver(MismatchObserver observer) { m_mismatchObserver = std::move(observer); }
 
     /// Called for every connection a pass walks, right after its walk (lastImpulse() is its last
@@ -185,7 +186,8 @@ private:
     std::int32_t m_price = 0;
     std::int32_t m_length = 0;
     Source m_source = Source::None;
-    int m_bandInForce = 0; ///< file position of the band that gave the values in force, 0 if none of this tariff
+    int m_bandInForce =
+        0; ///< file position of the band that gave the values in force, 0 if none of this tariff
     bool m_noData = false;
     bool m_zeroReported = false;
 

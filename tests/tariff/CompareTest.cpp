@@ -89,7 +89,8 @@ TEST(CompareTest, ATariffWithoutWeekendBandBorrowsNone)
     EXPECT_EQ(c.costs[1].impulses, 4);
     EXPECT_EQ(c.costs[1].price, 300);
     ASSERT_EQ(p.prompts.shown.size(), 1u);
-    EXPECT_NE(p.prompts.shown[0].text.find("nemá víkendové pásmo"), std::string::npos) << p.prompts.shown[0].text;
+    EXPECT_NE(p.prompts.shown[0].text.find("nemá víkendové pásmo"), std::string::npos)
+        << p.prompts.shown[0].text;
 }
 
 TEST(CompareTest, UnreadableFilesAreNotPriced)

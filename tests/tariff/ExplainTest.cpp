@@ -20,8 +20,8 @@ TPasmo band(int fromHour, int toHour, int length, int price, bool weekend = fals
 }
 
 // In use: a minute a crown by day, two minutes a crown in the evening and for 0,80 Sk after
-// midnight, five minutes for 0,40 Sk at weekends; 1.1.2001 (a Monday) and 12.1.2001 (a Friday) are holidays. The other tariff bills
-// half-minutes for 0,30 Sk every working day and has the same weekend band.
+// midnight, five minutes for 0,40 Sk at weekends; 1.1.2001 (a Monday) and 12.1.2001 (a Friday) are holidays.
+// The other tariff bills half-minutes for 0,30 Sk every working day and has the same weekend band.
 struct Program
 {
     TempDir dir;
@@ -70,19 +70,32 @@ TEST(ExplainTest, EachCauseAloneThatGivesTheLoggedValues)
         {"holiday missing", at(10, 1, 10, 0), 600, {3, 120}, {{Kind::HolidayMissing, 0, wed, {}}}},
         {"holiday extra", at(1, 1, 10, 0), 600, {11, 1100}, {{Kind::HolidayExtra, 0, {2001, 1, 1}, {}}}},
         {"other tariff", at(10, 1, 10, 0), 60, {3, 90}, {{Kind::OtherTariff, 0, {}, "o.tfa"}}},
-        {"saturday as a working day", at(13, 1, 10, 0), 600, {11, 1100}, {{Kind::WeekendAsWorkingDays, 0, {}, {}}}},
+        {"saturday as a working day",
+         at(13, 1, 10, 0),
+         600,
+         {11, 1100},
+         {{Kind::WeekendAsWorkingDays, 0, {}, {}}}},
         // Sunday 23:00 to Tuesday 00:30: only the start day's rule makes Tuesday weekend too.
         // 25:30 h in five-minute steps and the impulse at the end, all of the weekend band.
-        {"by the start day", at(14, 1, 23, 0), 25 * 3600 + 1800, {307, 307 * 40},
+        {"by the start day",
+         at(14, 1, 23, 0),
+         25 * 3600 + 1800,
+         {307, 307 * 40},
          {{Kind::WeekendByStartDay, 0, {}, {}}}},
         // 6:59 for 4 minutes crosses into the minute band; an hour later it is all minutes.
         {"clock an hour late", at(10, 1, 6, 59), 240, {5, 500}, {{Kind::ClockShift, 3600, {}, {}}}},
         // Friday 23:58 into Saturday: with Saturday a working day, or the whole connection of
         // Friday's kind, the three impulses take the evening and night bands.
-        {"two causes", at(19, 1, 23, 58), 300, {3, 260},
+        {"two causes",
+         at(19, 1, 23, 58),
+         300,
+         {3, 260},
          {{Kind::WeekendAsWorkingDays, 0, {}, {}}, {Kind::WeekendByStartDay, 0, {}, {}}}},
         // Thursday 23:58 into the holiday Friday, likewise.
-        {"holiday or start day", at(11, 1, 23, 58), 300, {3, 260},
+        {"holiday or start day",
+         at(11, 1, 23, 58),
+         300,
+         {3, 260},
          {{Kind::HolidayExtra, 0, fri, {}}, {Kind::WeekendByStartDay, 0, {}, {}}}},
         {"none", at(10, 1, 10, 0), 60, {7, 777}, {}},
         {"no mismatch", at(10, 1, 10, 0), 60, {2, 200}, {}},
@@ -100,10 +113,12 @@ TEST(ExplainTest, WalksUnderACauseAreAsTheComputationGivesThem)
     // Friday 23:58 for five minutes: the evening band, then the weekend band after midnight.
     const Instant friday = at(19, 1, 23, 58);
     EXPECT_EQ(explainer.explain(friday, 300, {0, 0}).computed, (WalkResult{2, 140}));
-    EXPECT_EQ(explainer.walkUnder({Kind::WeekendAsWorkingDays, 0, {}, {}}, friday, 300), (WalkResult{3, 260}));
+    EXPECT_EQ(explainer.walkUnder({Kind::WeekendAsWorkingDays, 0, {}, {}}, friday, 300),
+              (WalkResult{3, 260}));
     EXPECT_EQ(explainer.walkUnder({Kind::WeekendByStartDay, 0, {}, {}}, friday, 300), (WalkResult{3, 260}));
     EXPECT_EQ(explainer.walkUnder({Kind::ClockShift, -3600, {}, {}}, friday, 300), (WalkResult{3, 300}));
-    EXPECT_EQ(explainer.walkUnder({Kind::HolidayMissing, 0, {2001, 1, 19}, {}}, friday, 300), (WalkResult{2, 80}));
+    EXPECT_EQ(explainer.walkUnder({Kind::HolidayMissing, 0, {2001, 1, 19}, {}}, friday, 300),
+              (WalkResult{2, 80}));
     // Without a login correction, none is tried; each walk is independent of the one before.
     const Explanation e = explainer.explain(at(10, 1, 10, 0), 110, {3, 300});
     EXPECT_EQ(e.computed, (WalkResult{2, 200}));

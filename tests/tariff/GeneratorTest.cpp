@@ -121,7 +121,8 @@ TEST(GeneratorTest, EachUsualCauseIsPlantedOnceAndFoundAgain)
 
     // The rows wrong with no cause stay unexplained.
     for (std::int64_t line : result.wrongLines) {
-        if (std::any_of(result.planted.begin(), result.planted.end(), [&](const auto& p) { return p.line == line; }))
+        if (std::any_of(result.planted.begin(), result.planted.end(),
+                        [&](const auto& p) { return p.line == line; }))
             continue;
         const auto e = explainer.explainRecord(log, static_cast<std::int32_t>(line - 1), slovakRegional());
         ASSERT_TRUE(e);

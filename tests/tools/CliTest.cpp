@@ -1,7 +1,7 @@
 #include "Cli.h"
-#include "support/WmfRecords.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
 
 #include <QImage>
@@ -156,7 +156,8 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
          "evidor-cli: invalid value '100' for --zdrzanie (expected 0..99)\n"},
         {{"validate", "--rounding"}, "evidor-cli: --rounding is for the stats command only\n"},
         {{"stats", "--format", "csv"}, "evidor-cli: --format is for the compare command only\n"},
-        {{"compare", "--format", "xml"}, "evidor-cli: invalid value 'xml' for --format (expected text or csv)\n"},
+        {{"compare", "--format", "xml"},
+         "evidor-cli: invalid value 'xml' for --format (expected text or csv)\n"},
         {{"validate", "--tariff", "a.tfa", "--tariff", "b.tfa"},
          "evidor-cli: --tariff is given more than once (only compare takes several)\n"},
         {{"compare", "--dir", dir.path()},
@@ -451,7 +452,8 @@ struct ExplainDir
     }
     Run run(std::vector<std::string> args) const
     {
-        args.insert(args.begin() + 1, {"--dir", dir.path(), "--year", "2000", "--month", "5", "--locale", "sk"});
+        args.insert(args.begin() + 1,
+                    {"--dir", dir.path(), "--year", "2000", "--month", "5", "--locale", "sk"});
         return cli(args);
     }
 };
@@ -523,7 +525,8 @@ TEST(CliTest, CompareIsATableOfEveryTariff)
                        "logged,15,13.89,,\n");
 
     // A tariff that cannot be read is listed as such, after its message, and the exit code is 2.
-    const auto missing = d.run({"compare", "--format", "csv", "--tariff", "none, \"x\".tfa", "--tariff", "t.tfa"});
+    const auto missing =
+        d.run({"compare", "--format", "csv", "--tariff", "none, \"x\".tfa", "--tariff", "t.tfa"});
     EXPECT_EQ(missing.code, 2);
     EXPECT_EQ(missing.err, "Chyba pri otvoreni súboru " + d.dir.file("none, \"x\".tfa") + "\n");
     EXPECT_EQ(missing.out, "tariff,impulses,price,difference,cheapest\n"
@@ -535,8 +538,8 @@ TEST(CliTest, CompareIsATableOfEveryTariff)
     empty.write("evidor.log", "");
     const auto noTariffs = cli({"compare", "--dir", empty.path()});
     EXPECT_EQ(noTariffs.code, 2);
-    EXPECT_EQ(noTariffs.err,
-              "evidor-cli: no tariff files (*.tfa) in " + empty.path() + "; name them with --tariff NAME.tfa\n");
+    EXPECT_EQ(noTariffs.err, "evidor-cli: no tariff files (*.tfa) in " + empty.path() +
+                                 "; name them with --tariff NAME.tfa\n");
 }
 
 TEST(CliTest, StatsRoundingAddsTheUnusedImpulseTimePerBand)

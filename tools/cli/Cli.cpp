@@ -178,8 +178,7 @@ Options parseOptions(const std::vector<std::string>& args)
             o.format = value();
             if (*o.format != "text" && *o.format != "csv")
                 throw UsageError{"invalid value '" + *o.format + "' for --format (expected text or csv)"};
-        }
-        else if (a == "--kind")
+        } else if (a == "--kind")
             o.kind = parseNumber(a, value(), 0, kChartKindCount - 1);
         else if (a == "--out")
             o.out = value();
@@ -299,8 +298,9 @@ std::string causeText(const Cause& c)
 }
 
 // The line under a listed mismatch; the explainer reads the files once, at the first mismatch.
-std::string explanationLine(const Options& o, const ConnectionLog& log, std::int32_t k, const RegionalSettings& rs,
-                            std::ostream& err, std::unique_ptr<MismatchExplainer>& explainer)
+std::string explanationLine(const Options& o, const ConnectionLog& log, std::int32_t k,
+                            const RegionalSettings& rs, std::ostream& err,
+                            std::unique_ptr<MismatchExplainer>& explainer)
 {
     if (!explainer)
         explainer = std::make_unique<MismatchExplainer>(o.dir, *o.tariff, zdrzanieOf(o, err), rs);
@@ -345,10 +345,8 @@ int statsWithRounding(const Options& o, const ConnectionLog& log, const PeriodRe
     StreamPrompts prompts(err);
     ImpulseComputation computation(prompts, s);
     RoundingLoss loss;
-    computation.setConnectionObserver(
-        [&](std::int32_t, std::int32_t, const Instant&, const Instant& end, const WalkResult&) {
-            loss.add(computation.lastImpulse(), end);
-        });
+    computation.setConnectionObserver([&](std::int32_t, std::int32_t, const Instant&, const Instant& end,
+                                          const WalkResult&) { loss.add(computation.lastImpulse(), end); });
     const PassSummary summary = computation.RunPeriodPass(host, rs);
     const bool priced = summary.emptyPeriod || !computation.noData();
     printStatistics(s, out);
@@ -394,8 +392,8 @@ void printStatistics(const ChartStatistics& s, std::ostream& out)
 // Characters, not bytes, so names with diacritics line up.
 std::size_t displayWidth(const std::string& utf8)
 {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string csvField(const std::string& text)
@@ -412,8 +410,8 @@ std::string csvCrowns(std::int64_t hundredths)
 {
     char buf[32];
     const std::int64_t a = hundredths < 0 ? -hundredths : hundredths;
-    std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 ? "-" : "", static_cast<long long>(a / 100),
-                  static_cast<long long>(a % 100));
+    std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 ? "-" : "",
+                  static_cast<long long>(a / 100), static_cast<long long>(a % 100));
     return buf;
 }
 
@@ -424,8 +422,8 @@ std::string crowns(std::int64_t hundredths, const RegionalSettings& rs, bool sig
 }
 
 // The period under every tariff asked for (by default every tariff file of the directory).
-int compare(const Options& o, const ConnectionLog& log, const PeriodResult& period, const RegionalSettings& rs,
-            std::ostream& out, std::ostream& err)
+int compare(const Options& o, const ConnectionLog& log, const PeriodResult& period,
+            const RegionalSettings& rs, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> tariffs = o.tariffs;
     if (tariffs.empty()) {
@@ -461,7 +459,8 @@ int compare(const Options& o, const ConnectionLog& log, const PeriodResult& peri
     if (csv) {
         table.front()[4] = "cheapest";
         for (const auto& row : table)
-            out << csvField(row[0]) << ',' << row[1] << ',' << row[2] << ',' << row[3] << ',' << row[4] << '\n';
+            out << csvField(row[0]) << ',' << row[1] << ',' << row[2] << ',' << row[3] << ',' << row[4]
+                << '\n';
     } else {
         std::array<std::size_t, 5> width{};
         for (const auto& row : table)

@@ -252,14 +252,15 @@ std::vector<PlantedCause> plantCauses(std::vector<Connection>& log, const std::v
     Rng rng(seed ^ 0x5DEECE66Dull);
     std::vector<bool> used(log.size());
     std::vector<PlantedCause> planted;
-    const std::array<Kind, 7> kinds = {Kind::LoginCorrection,      Kind::HolidayMissing,    Kind::HolidayExtra,
-                                       Kind::OtherTariff,          Kind::WeekendAsWorkingDays,
-                                       Kind::WeekendByStartDay,    Kind::ClockShift};
+    const std::array<Kind, 7> kinds = {
+        Kind::LoginCorrection,      Kind::HolidayMissing,    Kind::HolidayExtra, Kind::OtherTariff,
+        Kind::WeekendAsWorkingDays, Kind::WeekendByStartDay, Kind::ClockShift};
     for (const Kind kind : kinds) {
         bool done = false;
         for (const auto* pool : {&preferred, &rest}) {
             const std::size_t n = pool->size();
-            const std::size_t offset = n ? static_cast<std::size_t>(rng.below(static_cast<std::int64_t>(n))) : 0;
+            const std::size_t offset =
+                n ? static_cast<std::size_t>(rng.below(static_cast<std::int64_t>(n))) : 0;
             for (std::size_t j = 0; j < n && !done; ++j) {
                 const std::size_t i = (*pool)[(offset + j) % n];
                 Connection& c = log[i];
@@ -409,7 +410,8 @@ Result generate(const Options& options, IPrompts& prompts)
         return result;
     }
     for (const auto& [name, tariff] : otherSampleTariffs()) {
-        if (!UlozTarifu(joinPath(options.dir, name), tariff, static_cast<int>(tariff.pasma.size()), prompts)) {
+        if (!UlozTarifu(joinPath(options.dir, name), tariff, static_cast<int>(tariff.pasma.size()),
+                        prompts)) {
             result.error = "cannot write " + joinPath(options.dir, name);
             return result;
         }
@@ -473,8 +475,8 @@ Result generate(const Options& options, IPrompts& prompts)
     }
     if (options.plantCauses) {
         MismatchExplainer explainer(options.dir, kTariffName, kZdrzanie, slovakRegional());
-        result.planted = plantCauses(log, wrong, options.end, explainer, otherSampleTariffs().front().first,
-                                     options.seed);
+        result.planted =
+            plantCauses(log, wrong, options.end, explainer, otherSampleTariffs().front().first, options.seed);
         for (const PlantedCause& p : result.planted)
             result.wrongLines.push_back(p.line);
         std::sort(result.wrongLines.begin(), result.wrongLines.end());
