@@ -244,6 +244,17 @@ bool readKontrola(IHive& hive, IPrompts& prompts)
     }
 }
 
+std::int32_t readZdrzanie(IHive& hive, IPrompts& prompts)
+{
+    const TRegIniFile ini = OpenSettingsKey(hive, prompts);
+    try {
+        return ini.readInteger(kPrenos, "Zdrzanie", 0);
+    } catch (const ERegistryException& e) {
+        prompts.message(e.what());
+        return 0;
+    }
+}
+
 std::string readTarif(IHive& hive, IPrompts& prompts)
 {
     const TRegIniFile ini = OpenSettingsKey(hive, prompts);

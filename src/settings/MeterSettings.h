@@ -139,6 +139,10 @@ bool EraseAppearance(IHive& hive);
 /// an integer.
 bool readKontrola(IHive& hive, IPrompts& prompts);
 
+/// The login correction `Zdrzanie` in seconds (section `Prenos`), 0 by default and when the value
+/// is not an integer.
+std::int32_t readZdrzanie(IHive& hive, IPrompts& prompts);
+
 /// The name of the tariff file the meter uses (`Tarif` of section `Tarifa`), empty by default.
 std::string readTarif(IHive& hive, IPrompts& prompts);
 

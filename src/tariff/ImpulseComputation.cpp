@@ -158,12 +158,34 @@ bool ImpulseComputation::LoadHolidayDates(const std::string& programDir, const R
     return true;
 }
 
+bool ImpulseComputation::takesWeekendBand(std::int64_t day) const
+{
+    const int weekday = weekdayNumber(day);
+    if ((weekday == 1 || weekday == 7) && !m_rule.weekendsAsWorkingDays)
+        return true;
+    const bool holiday = std::binary_search(m_holidayDays.begin(), m_holidayDays.end(), day);
+    return day == m_rule.holidayFlipped ? !holiday : holiday;
+}
+
 void ImpulseComputation::classifyDay(std::int64_t day)
 {
     m_cachedDay = day;
     m_cachedClass = {weekdayNumber(day), civilFromDays(day).month};
-    m_cachedWeekendDay = m_cachedClass.weekday == 1 || m_cachedClass.weekday == 7 ||
-                         std::binary_search(m_holidayDays.begin(), m_holidayDays.end(), day);
+    m_cachedWeekendDay = takesWeekendBand(m_rule.classedAs != DayRule::kNoDay ? m_rule.classedAs : day);
+}
+
+void ImpulseComputation::setDayRule(const DayRule& rule)
+{
+    m_rule = rule;
+    m_cachedDay = std::numeric_limits<std::int64_t>::min();
+}
+
+void ImpulseComputation::resetValuesInForce()
+{
+    m_price = 0;
+    m_length = 0;
+    m_source = Source::None;
+    m_bandInForce = 0;
 }
 
 DayClass ImpulseComputation::FindBand(const Instant& t)
@@ -174,6 +196,7 @@ DayClass ImpulseComputation::FindBand(const Instant& t)
         m_price = m_weekend.cenaImpulzu;
         m_length = m_weekend.dlzkaImpulzu;
         m_source = Source::Weekend;
+        m_bandInForce = m_weekend.known ? m_weekendNumber : 0;
         return m_cachedClass;
     }
     for (const ComputationBand& b : m_bands) {
@@ -181,6 +204,7 @@ DayClass ImpulseComputation::FindBand(const Instant& t)
             m_price = b.cenaImpulzu;
             m_length = b.dlzkaImpulzu;
             m_source = Source::Band;
+            m_bandInForce = b.number;
             break;
         }
     }
@@ -196,6 +220,7 @@ WalkResult ImpulseComputation::WalkConnection(const Instant& start, const Instan
         ++r.impulses;
         r.total += m_price;
         m_hooks.AddImpulse(day.weekday, day.month, m_price);
+        m_lastImpulse = {cursor, m_length, m_price, m_bandInForce};
         if (m_noData)
             break;
         // A step of 0 would never reach the end.
@@ -285,6 +310,8 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
         const WalkResult w = WalkConnection(start, end);
         ++summary.connections;
         summary.impulses += w.impulses;
+        if (m_connectionObserver)
+            m_connectionObserver(r, k, start, end, w);
 
         const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(k)];
         if (rec.Impulses == w.impulses && rec.Price == w.total)

@@ -53,6 +53,30 @@ struct WalkResult
     friend bool operator==(const WalkResult&, const WalkResult&) = default;
 };
 
+/// Other assumptions about the days than the tariff's, for asking what a walk would give under
+/// them. The default rule is the computation's own.
+struct DayRule
+{
+    static constexpr std::int64_t kNoDay = std::numeric_limits<std::int64_t>::min();
+    /// A day (day number) taken as a holiday when the list does not name it, and as a working
+    /// day when it does.
+    std::int64_t holidayFlipped = kNoDay;
+    /// Saturdays and Sundays take the working-day bands (holidays still take the weekend band).
+    bool weekendsAsWorkingDays = false;
+    /// Every impulse takes the band kind (weekend or working day) of this day rather than its own.
+    std::int64_t classedAs = kNoDay;
+    friend bool operator==(const DayRule&, const DayRule&) = default;
+};
+
+/// The last impulse of a walk: where it began and the band values it was counted with.
+struct ImpulseInForce
+{
+    Instant start;
+    std::int32_t dlzkaImpulzu = 0;
+    std::int32_t cenaImpulzu = 0;
+    int band = 0; ///< 1-based position of its band in the tariff file; 0 when no band of this tariff gave it
+};
+
 /// What one period pass did.
 struct PassSummary
 {
@@ -109,12 +133,28 @@ public:
         std::function<void(std::int32_t row, std::int32_t record, const WalkResult& computed)>;
     void setMismatchObserver(MismatchObserver observer) { m_mismatchObserver = std::move(observer); }
 
+    /// Called for every connection a pass walks, right after its walk (lastImpulse() is its last
+    /// impulse): grid row, record index, start, end and what the tariff gives.
+    using ConnectionObserver = std::function<void(std::int32_t row, std::int32_t record, const Instant& start,
+                                                  const Instant& end, const WalkResult& computed)>;
+    void setConnectionObserver(ConnectionObserver observer) { m_connectionObserver = std::move(observer); }
+
+    /// Classifies days by `rule` from now on.
+    void setDayRule(const DayRule& rule);
+    /// Forgets the band values in force, as before the first lookup, so the next walk does not
+    /// depend on the walks before it.
+    void resetValuesInForce();
+    /// The last impulse of the last walk.
+    const ImpulseInForce& lastImpulse() const { return m_lastImpulse; }
+
     bool noData() const { return m_noData; }
     std::int32_t priceInForce() const { return m_price; }
     std::int32_t lengthInForce() const { return m_length; }
     const std::vector<ComputationBand>& workingBands() const { return m_bands; }
     const std::vector<CivilDate>& holidayDates() const { return m_holidayDates; }
     const std::string& tariffFileName() const { return m_tariffName; }
+    /// 1-based position of the weekend band in the tariff last read, 0 when it has none.
+    int weekendBandNumber() const { return m_weekendNumber; }
 
 private:
     enum class Source
@@ -125,11 +165,15 @@ private:
     };
 
     void classifyDay(std::int64_t day);
+    bool takesWeekendBand(std::int64_t day) const;
     void reportZeroLength(const Instant& at);
 
     IPrompts& m_prompts;
     IStatisticsHooks& m_hooks;
     MismatchObserver m_mismatchObserver;
+    ConnectionObserver m_connectionObserver;
+    DayRule m_rule;
+    ImpulseInForce m_lastImpulse;
     WeekendValues& m_weekend;
 
     std::vector<ComputationBand> m_bands;
@@ -142,6 +186,8 @@ private:
     std::int32_t m_price = 0;
     std::int32_t m_length = 0;
     Source m_source = Source::None;
+    int m_bandInForce =
+        0; ///< file position of the band that gave the values in force, 0 if none of this tariff
     bool m_noData = false;
     bool m_zeroReported = false;
 

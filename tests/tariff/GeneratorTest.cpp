@@ -3,10 +3,13 @@
 #include "stats/Period.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "tariff/Explain.h"
 #include "tariff/ImpulseComputation.h"
+#include "tariff/Tarifa.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace evidor;
@@ -43,7 +46,7 @@ TEST(GeneratorTest, LogAgreesWithTheTariffButForTheWrongRows)
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(prompts.events.empty());
     EXPECT_EQ(result.first, (CivilDate{2000, 3, 11}));
-    ASSERT_EQ(result.wrongLines.size(), 5u);
+    ASSERT_EQ(result.wrongLines.size(), 5u + result.planted.size());
 
     ConnectionLog log = LoadLog(dir.path(), prompts);
     ASSERT_EQ(log.RecordCount, result.lines);
@@ -88,6 +91,43 @@ TEST(GeneratorTest, LogAgreesWithTheTariffButForTheWrongRows)
     EXPECT_TRUE(providers.count("Slovak Telecom"));
     EXPECT_GT(zeroLength, 0);
     EXPECT_GT(overMidnight, 5);
+}
+
+TEST(GeneratorTest, EachUsualCauseIsPlantedOnceAndFoundAgain)
+{
+    TempDir dir;
+    RecordingPrompts prompts;
+    sample::Options options;
+    options.dir = dir.path();
+    options.years = 2;
+    options.end = {2002, 3, 10};
+    options.seed = 7;
+    const sample::Result result = sample::generate(options, prompts);
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(ZoznamTarif(dir.path()).size(), 3u);
+
+    std::set<Cause::Kind> kinds;
+    ConnectionLog log = LoadLog(dir.path(), prompts);
+    MismatchExplainer explainer(dir.path(), sample::kTariffName, sample::kZdrzanie, slovakRegional());
+    for (const sample::PlantedCause& p : result.planted) {
+        kinds.insert(p.cause.kind);
+        EXPECT_TRUE(std::binary_search(result.wrongLines.begin(), result.wrongLines.end(), p.line));
+        const auto e = explainer.explainRecord(log, static_cast<std::int32_t>(p.line - 1), slovakRegional());
+        ASSERT_TRUE(e);
+        EXPECT_NE(std::find(e->causes.begin(), e->causes.end(), p.cause), e->causes.end()) << p.line;
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+    EXPECT_EQ(result.planted.size(), 7u);
+
+    // The rows wrong with no cause stay unexplained.
+    for (std::int64_t line : result.wrongLines) {
+        if (std::any_of(result.planted.begin(), result.planted.end(),
+                        [&](const auto& p) { return p.line == line; }))
+            continue;
+        const auto e = explainer.explainRecord(log, static_cast<std::int32_t>(line - 1), slovakRegional());
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->causes.empty()) << line;
+    }
 }
 
 TEST(GeneratorTest, SameSeedSameFilesAndExactLineCounts)

@@ -145,6 +145,18 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
          "evidor-cli: invalid value 'c.jpg' for --out (expected a .wmf, .png or .svg file)\n"},
         {{"chart", "--out", "wmf"},
          "evidor-cli: invalid value 'wmf' for --out (expected a .wmf, .png or .svg file)\n"},
+        {{"rows", "--explain"}, "evidor-cli: --explain is for the validate command only\n"},
+        {{"validate", "--zdrzanie", "5"}, "evidor-cli: --zdrzanie is for validate --explain only\n"},
+        {{"validate", "--explain", "--zdrzanie", "100"},
+         "evidor-cli: invalid value '100' for --zdrzanie (expected 0..99)\n"},
+        {{"validate", "--rounding"}, "evidor-cli: --rounding is for the stats command only\n"},
+        {{"stats", "--format", "csv"}, "evidor-cli: --format is for the compare command only\n"},
+        {{"compare", "--format", "xml"},
+         "evidor-cli: invalid value 'xml' for --format (expected text or csv)\n"},
+        {{"validate", "--tariff", "a.tfa", "--tariff", "b.tfa"},
+         "evidor-cli: --tariff is given more than once (only compare takes several)\n"},
+        {{"compare", "--dir", dir.path()},
+         "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
     };
     for (const auto& c : cases) {
         const auto r = cli(c.args);
@@ -398,4 +410,128 @@ TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
     }();
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, "1\t1\t2\t300\t3\t300\n");
+}
+
+namespace {
+
+// The tariff in use bills a minute a crown; the other half-minutes for 0,30 Sk. Three
+// connections billed otherwise: 15 s of login too many, nothing known, the other tariff.
+struct ExplainDir
+{
+    test::TempDir dir;
+    ExplainDir()
+    {
+        writeTariff(dir);
+        TTarifa o;
+        o.popis = "Other";
+        o.pasma = {TPasmo{0.0, timeOfDay(23, 59, 59), 30, 30, false}, TPasmo{0.0, 0.0, 50, 120, true}};
+        test::RecordingPrompts quiet;
+        EXPECT_TRUE(UlozTarifu(dir.file("o.tfa"), o, 2, quiet));
+        dir.write("evidor.log", "03.05.2000 10:00:00 St 0:01:50 300 3 0 0 1 1 Login\n"
+                                "03.05.2000 11:00:00 St 0:02:00 999 9 0 0 1 1 Nothing\n"
+                                "04.05.2000 10:00:00 Št 0:01:00 90 3 0 0 1 1 Other\n");
+    }
+    Run run(std::vector<std::string> args) const
+    {
+        args.insert(args.begin() + 1,
+                    {"--dir", dir.path(), "--year", "2000", "--month", "5", "--locale", "sk"});
+        return cli(args);
+    }
+};
+
+} // namespace
+
+TEST(CliTest, ValidateExplainNamesTheCausesOfEachMismatch)
+{
+    ExplainDir d;
+    const std::string withCorrection = "1\t1\t3\t300\t2\t200\n"
+                                       "\tcauses: login correction Zdrzanie 15 s added to the duration\n"
+                                       "2\t2\t9\t999\t3\t300\n"
+                                       "\tcauses: none reproduces the logged values\n"
+                                       "3\t3\t3\t90\t2\t200\n"
+                                       "\tcauses: billed under the tariff o.tfa\n";
+    const auto r = d.run({"validate", "--tariff", "t.tfa", "--explain", "--zdrzanie", "15"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, withCorrection);
+
+    // The login correction of the meter's settings (none in this test's): nothing to add.
+    const auto none = d.run({"validate", "--tariff", "t.tfa", "--explain"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_EQ(none.out.substr(0, none.out.find("\n2\t2\t") + 1),
+              "1\t1\t3\t300\t2\t200\n\tcauses: none reproduces the logged values\n");
+
+    // Without --explain the list is as it was; without mismatches the exit code is 0.
+    EXPECT_EQ(d.run({"validate", "--tariff", "t.tfa"}).out,
+              "1\t1\t3\t300\t2\t200\n2\t2\t9\t999\t3\t300\n3\t3\t3\t90\t2\t200\n");
+    d.dir.write("evidor.log", "03.05.2000 10:00:00 St 0:01:50 200 2 0 0 1 1 Right\n");
+    const auto right = d.run({"validate", "--tariff", "t.tfa", "--explain"});
+    EXPECT_EQ(right.code, 0);
+    EXPECT_EQ(right.out, "");
+}
+
+TEST(CliTest, ValidateExplainTakesTheLoginCorrectionFromTheMetersSettings)
+{
+    ExplainDir d;
+    test::TempDir config;
+    std::filesystem::create_directories(config.file("Linkora"));
+    config.write("Linkora/registry.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
+                                         "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Prenos]\r\n"
+                                         "\"Zdrzanie\"=\"15\"\r\n");
+    const std::string saved = std::getenv("XDG_CONFIG_HOME");
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    const auto r = d.run({"validate", "--tariff", "t.tfa", "--explain"});
+    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("\n2\t2\t") + 1),
+              "1\t1\t3\t300\t2\t200\n\tcauses: login correction Zdrzanie 15 s added to the duration\n");
+}
+
+TEST(CliTest, CompareIsATableOfEveryTariff)
+{
+    ExplainDir d;
+    // By the minute 7 impulses for 7,00 Sk; by the half-minute 12 for 3,60 Sk; logged 15 for 13,89 Sk.
+    const auto text = d.run({"compare"});
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out, "tariff  impulses     price  difference\n"
+                        "o.tfa         12   3,60 Sk   -10,29 Sk  cheapest\n"
+                        "t.tfa          7   7,00 Sk    -6,89 Sk\n"
+                        "logged        15  13,89 Sk\n");
+    const auto csv = d.run({"compare", "--format", "csv", "--tariff", "t.tfa", "--tariff", "o.tfa"});
+    EXPECT_EQ(csv.code, 0);
+    EXPECT_EQ(csv.out, "tariff,impulses,price,difference,cheapest\n"
+                       "t.tfa,7,7.00,-6.89,\n"
+                       "o.tfa,12,3.60,-10.29,cheapest\n"
+                       "logged,15,13.89,,\n");
+
+    // A tariff that cannot be read is listed as such, after its message, and the exit code is 2.
+    const auto missing =
+        d.run({"compare", "--format", "csv", "--tariff", "none, \"x\".tfa", "--tariff", "t.tfa"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "Chyba pri otvoreni súboru " + d.dir.file("none, \"x\".tfa") + "\n");
+    EXPECT_EQ(missing.out, "tariff,impulses,price,difference,cheapest\n"
+                           "\"none, \"\"x\"\".tfa\",,,,cannot be read\n"
+                           "t.tfa,7,7.00,-6.89,cheapest\n"
+                           "logged,15,13.89,,\n");
+
+    test::TempDir empty;
+    empty.write("evidor.log", "");
+    const auto noTariffs = cli({"compare", "--dir", empty.path()});
+    EXPECT_EQ(noTariffs.code, 2);
+    EXPECT_EQ(noTariffs.err, "evidor-cli: no tariff files (*.tfa) in " + empty.path() +
+                                 "; name them with --tariff NAME.tfa\n");
+}
+
+TEST(CliTest, StatsRoundingAddsTheUnusedImpulseTimePerBand)
+{
+    ChartDir d;
+    const auto plain = cli(d.args("stats", {"--month", "5"}));
+    const auto r = cli(d.args("stats", {"--month", "5", "--rounding"}));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    // 1:45:30 by the minute leaves 30 s of the last impulse (0,50 Sk); the weekend impulse that
+    // begins at the end of 23:59:00-00:01:00 is paid whole, 120 s for 0,50 Sk.
+    EXPECT_EQ(r.out, plain.out + "rounding\t1\t00:00:00-23:59:59\t30\t50\n"
+                                 "rounding\t2\tweekend\t120\t50\n");
 }

@@ -9,20 +9,27 @@
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
+#include "settings/OperatingOptions.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
 #include "stats/TotalsLines.h"
+#include "tariff/Compare.h"
+#include "tariff/Explain.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/PeriodHost.h"
+#include "tariff/RoundingLoss.h"
+#include "tariff/Tarifa.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -42,7 +49,17 @@ Commands:
              lists those the meter billed differently, one line each: grid row, log record
              number, logged impulses, logged price, computed impulses, computed price (prices
              in hundredths of a crown), tab-separated; what the tariff or holiday files lack
-             goes to standard error
+             goes to standard error; with --explain each listed connection gets one more
+             line, a tab and "causes: ", naming every usual cause that, alone, gives exactly
+             the logged impulses and price, separated by "; " ("none reproduces the logged
+             values" when none does): the login correction Zdrzanie added or removed, a day
+             taken as a holiday or as a working day, another tariff file of the directory, the
+             weekend rule (Saturdays and Sundays as working days, or the whole connection by
+             the day it began on), the start an hour later or earlier
+  compare    re-rates every connection of the period under each tariff, with the same
+             holidays, and prints a table: tariff, impulses, price, difference from what the
+             meter logged for the same connections, and "cheapest" beside the cheapest; a last
+             line "logged" holds the meter's own figures
   stats      the chart statistics of the period as the charts window gathers them, without
              validating, tab-separated:
                25 lines "slot<TAB>seconds": connection time per hour of the day, slots 0..24
@@ -54,6 +71,11 @@ Commands:
                in that month (all 0 but the chosen month's unless --month 0)
              prices in hundredths of a crown, as the statistics keep them (the charts show
              crowns); what the tariff or holiday files lack goes to standard error
+             with --rounding, one more line per band of the tariff: "rounding", the band's
+             position in the tariff file, its times ("weekend" for the weekend band, "other"
+             for values no band of the tariff gave), the seconds of paid impulse time that
+             went unused (from each connection's end to the end of its last impulse) and
+             their price in hundredths of a crown, tab-separated
   chart      draws one chart of the charts window, as the window first shows it (flat, no
              background, no grid, plain bars), at the window's chart size of 651 x 400
              pixels, into the file given by --out
@@ -65,7 +87,14 @@ Options:
   --month 0..12     the month, 0 for the whole year (default: the current month)
   --year YYYY       the year, 1000..9999 (default: the current year)
   --tariff NAME.tfa the tariff file of the program directory to price with
-                    (default: the tariff the meter's settings name)
+                    (default: the tariff the meter's settings name); compare takes it more
+                    than once (default: every .tfa file of the directory, by name)
+  --explain         validate only: name the causes of each mismatch
+  --zdrzanie 0..99  validate --explain only: the login correction in seconds (default: the
+                    meter's settings' Zdrzanie)
+  --rounding        stats only: add the unused impulse time per band
+  --format text|csv compare only: an aligned table (prices in crowns as the regional formats
+                    write them) or comma-separated values (prices in crowns with a full stop)
   --locale sk|system  regional formats: Slovak, or the system's (default: system)
   --kind 0..4       chart only (default: 0):
                     0 "Profil dňa": seconds per hour of the day
@@ -81,7 +110,7 @@ Options:
 Exit codes: 0 done and nothing mismatched, 1 mismatching connections found (validate),
 2 usage or file errors (a missing log, a picture that cannot be written; stats and chart also
 when the tariff or the holidays cannot be read, after printing or drawing what the window
-would show then).
+would show then; compare when a tariff or the holidays cannot be read, after the table).
 )";
 
 struct Options
@@ -94,6 +123,11 @@ struct Options
     std::optional<std::string> tariff;
     std::optional<int> kind;
     std::optional<std::string> out;
+    std::vector<std::string> tariffs; ///< every --tariff, for compare
+    bool explain = false;
+    std::optional<int> zdrzanie;
+    bool rounding = false;
+    std::optional<std::string> format;
 };
 
 struct UsageError
@@ -133,8 +167,18 @@ Options parseOptions(const std::vector<std::string>& args)
         else if (a == "--year")
             o.year = parseNumber(a, value(), 1000, 9999);
         else if (a == "--tariff")
-            o.tariff = value();
-        else if (a == "--kind")
+            o.tariffs.push_back(*(o.tariff = value()));
+        else if (a == "--explain")
+            o.explain = true;
+        else if (a == "--zdrzanie")
+            o.zdrzanie = parseNumber(a, value(), 0, 99);
+        else if (a == "--rounding")
+            o.rounding = true;
+        else if (a == "--format") {
+            o.format = value();
+            if (*o.format != "text" && *o.format != "csv")
+                throw UsageError{"invalid value '" + *o.format + "' for --format (expected text or csv)"};
+        } else if (a == "--kind")
             o.kind = parseNumber(a, value(), 0, kChartKindCount - 1);
         else if (a == "--out")
             o.out = value();
@@ -217,16 +261,71 @@ bool runPass(const Options& o, const ConnectionLog& log, const PeriodResult& per
     return summary.emptyPeriod || !computation.noData();
 }
 
+// The login correction is the meter's, unless the command line names one.
+std::int32_t zdrzanieOf(const Options& o, std::ostream& err)
+{
+    if (o.zdrzanie)
+        return *o.zdrzanie;
+    StreamPrompts prompts(err);
+    const std::unique_ptr<IHive> hive = openUserHive(prompts);
+    return clampZdrzanie(readZdrzanie(*hive, prompts));
+}
+
+std::string causeText(const Cause& c)
+{
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d.%02d.%04d", c.day.day, c.day.month, c.day.year);
+    const std::string seconds = std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
+    switch (c.kind) {
+    case Cause::Kind::LoginCorrection:
+        return "login correction Zdrzanie " + seconds + " s " +
+               (c.seconds < 0 ? "removed from" : "added to") + " the duration";
+    case Cause::Kind::HolidayMissing:
+        return std::string(day) + " taken as a holiday (missing from sviatky.dat)";
+    case Cause::Kind::HolidayExtra:
+        return std::string(day) + " taken as a working day (extra in sviatky.dat)";
+    case Cause::Kind::OtherTariff:
+        return "billed under the tariff " + c.tariff;
+    case Cause::Kind::WeekendAsWorkingDays:
+        return "Saturday and Sunday billed as working days";
+    case Cause::Kind::WeekendByStartDay:
+        return "the whole connection billed by the day it began on";
+    case Cause::Kind::ClockShift:
+        return std::string("start taken 1 hour ") + (c.seconds < 0 ? "earlier" : "later") +
+               " (a clock not changed for summer or winter time)";
+    }
+    return {};
+}
+
+// The line under a listed mismatch; the explainer reads the files once, at the first mismatch.
+std::string explanationLine(const Options& o, const ConnectionLog& log, std::int32_t k,
+                            const RegionalSettings& rs, std::ostream& err,
+                            std::unique_ptr<MismatchExplainer>& explainer)
+{
+    if (!explainer)
+        explainer = std::make_unique<MismatchExplainer>(o.dir, *o.tariff, zdrzanieOf(o, err), rs);
+    const auto e = explainer->explainRecord(log, k, rs);
+    std::string line = "\tcauses: ";
+    if (!e || e->causes.empty())
+        return line + "none reproduces the logged values\n";
+    for (std::size_t i = 0; i < e->causes.size(); ++i)
+        line += (i ? "; " : "") + causeText(e->causes[i]);
+    return line + '\n';
+}
+
 int validate(const Options& o, const ConnectionLog& log, const PeriodResult& period,
              const RegionalSettings& rs, std::ostream& out, std::ostream& err)
 {
     std::string lines;
+    std::unique_ptr<MismatchExplainer> explainer;
     const bool priced = runPass(
         o, log, period, rs, err, noStatistics(), [&](std::int32_t row, std::int32_t k, const WalkResult& w) {
             const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(k)];
             lines += std::to_string(row) + '\t' + std::to_string(k + 1) + '\t' +
                      std::to_string(rec.Impulses) + '\t' + std::to_string(rec.Price) + '\t' +
                      std::to_string(w.impulses) + '\t' + std::to_string(w.total) + '\n';
+            if (o.explain)
+                lines += explanationLine(o, log, k, rs, err, explainer);
         });
     // Without its tariff or holidays the pass compares against one impulse a connection: its
     // list would be noise, and a script must not take it for a verdict.
@@ -236,11 +335,51 @@ int validate(const Options& o, const ConnectionLog& log, const PeriodResult& per
     return lines.empty() ? 0 : 1;
 }
 
+void printStatistics(const ChartStatistics& s, std::ostream& out);
+
+// The statistics and, per band of the tariff, the paid impulse time that went unused.
+int statsWithRounding(const Options& o, const ConnectionLog& log, const PeriodResult& period,
+                      const RegionalSettings& rs, ChartStatistics& s, std::ostream& out, std::ostream& err)
+{
+    LogPeriodHost host(o.dir, *o.tariff, log, period.rows, false);
+    StreamPrompts prompts(err);
+    ImpulseComputation computation(prompts, s);
+    RoundingLoss loss;
+    computation.setConnectionObserver([&](std::int32_t, std::int32_t, const Instant&, const Instant& end,
+                                          const WalkResult&) { loss.add(computation.lastImpulse(), end); });
+    const PassSummary summary = computation.RunPeriodPass(host, rs);
+    const bool priced = summary.emptyPeriod || !computation.noData();
+    printStatistics(s, out);
+    std::map<int, std::string> bands;
+    for (const ComputationBand& b : computation.workingBands())
+        bands[b.number] = formatHms(b.from) + "-" + formatHms(b.to);
+    if (computation.weekendBandNumber() > 0)
+        bands[computation.weekendBandNumber()] = "weekend";
+    for (const auto& [number, loss] : loss.bands())
+        if (!bands.count(number))
+            bands[number] = "other";
+    for (const auto& [number, times] : bands) {
+        const auto it = loss.bands().find(number);
+        const RoundingLoss::Band b = it == loss.bands().end() ? RoundingLoss::Band{} : it->second;
+        out << "rounding\t" << number << '\t' << times << '\t' << b.seconds << '\t' << std::llround(b.price)
+            << '\n';
+    }
+    return priced ? 0 : 2;
+}
+
 int stats(const Options& o, const ConnectionLog& log, const PeriodResult& period, const RegionalSettings& rs,
           std::ostream& out, std::ostream& err)
 {
     ChartStatistics s;
+    if (o.rounding)
+        return statsWithRounding(o, log, period, rs, s, out, err);
     const bool priced = runPass(o, log, period, rs, err, s);
+    printStatistics(s, out);
+    return priced ? 0 : 2;
+}
+
+void printStatistics(const ChartStatistics& s, std::ostream& out)
+{
     for (int h = 0; h < ChartStatistics::kHourSlots; ++h)
         out << h << '\t' << s.hourSlot(h) << '\n';
     for (int w = 1; w <= 7; ++w)
@@ -248,7 +387,95 @@ int stats(const Options& o, const ConnectionLog& log, const PeriodResult& period
             << '\n';
     for (int m = 1; m <= 12; ++m)
         out << m << '\t' << s.monthPrice(m) << '\n';
-    return priced ? 0 : 2;
+}
+
+// Characters, not bytes, so names with diacritics line up.
+std::size_t displayWidth(const std::string& utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+std::string csvCrowns(std::int64_t hundredths)
+{
+    char buf[32];
+    const std::int64_t a = hundredths < 0 ? -hundredths : hundredths;
+    std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 ? "-" : "",
+                  static_cast<long long>(a / 100), static_cast<long long>(a % 100));
+    return buf;
+}
+
+std::string crowns(std::int64_t hundredths, const RegionalSettings& rs, bool signed_)
+{
+    const std::string text = formatNumber(static_cast<double>(hundredths) / 100.0, 2, rs) + " Sk";
+    return signed_ && hundredths > 0 ? "+" + text : text;
+}
+
+// The period under every tariff asked for (by default every tariff file of the directory).
+int compare(const Options& o, const ConnectionLog& log, const PeriodResult& period,
+            const RegionalSettings& rs, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> tariffs = o.tariffs;
+    if (tariffs.empty()) {
+        tariffs = ZoznamTarif(o.dir);
+        std::sort(tariffs.begin(), tariffs.end());
+    }
+    if (tariffs.empty()) {
+        err << "evidor-cli: no tariff files (*.tfa) in " << o.dir << "; name them with --tariff NAME.tfa\n";
+        return 2;
+    }
+    StreamPrompts prompts(err);
+    const TariffComparison c = compareTariffs(o.dir, tariffs, log, period.rows, rs, prompts);
+    const auto cheapest = c.cheapest();
+    const bool csv = o.format && *o.format == "csv";
+    std::vector<std::array<std::string, 5>> table;
+    table.push_back({"tariff", "impulses", "price", "difference", ""});
+    bool allPriced = true;
+    for (std::size_t i = 0; i < c.costs.size(); ++i) {
+        const TariffCost& t = c.costs[i];
+        allPriced = allPriced && t.priced;
+        const bool mark = std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end();
+        if (!t.priced)
+            table.push_back({t.tariff, "", "", "", "cannot be read"});
+        else if (csv)
+            table.push_back({t.tariff, std::to_string(t.impulses), csvCrowns(t.price),
+                             csvCrowns(t.price - c.loggedPrice), mark ? "cheapest" : ""});
+        else
+            table.push_back({t.tariff, std::to_string(t.impulses), crowns(t.price, rs, false),
+                             crowns(t.price - c.loggedPrice, rs, true), mark ? "cheapest" : ""});
+    }
+    table.push_back({"logged", std::to_string(c.loggedImpulses),
+                     csv ? csvCrowns(c.loggedPrice) : crowns(c.loggedPrice, rs, false), "", ""});
+    if (csv) {
+        table.front()[4] = "cheapest";
+        for (const auto& row : table)
+            out << csvField(row[0]) << ',' << row[1] << ',' << row[2] << ',' << row[3] << ',' << row[4]
+                << '\n';
+    } else {
+        std::array<std::size_t, 5> width{};
+        for (const auto& row : table)
+            for (std::size_t col = 0; col < row.size(); ++col)
+                width[col] = std::max(width[col], displayWidth(row[col]));
+        for (const auto& row : table) {
+            std::string line = row[0] + std::string(width[0] - displayWidth(row[0]), ' ');
+            for (std::size_t col = 1; col < 4; ++col)
+                line += "  " + std::string(width[col] - displayWidth(row[col]), ' ') + row[col];
+            if (!row[4].empty())
+                line += "  " + row[4];
+            out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+        }
+    }
+    return allPriced ? 0 : 2;
 }
 
 // Qt's own notes (such as a missing runtime directory) would read as errors of the command;
@@ -318,6 +545,22 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
     return priced ? 0 : 2;
 }
 
+// Options of one command given to another would be silently ignored.
+std::optional<std::string> misplacedOption(const Options& o)
+{
+    if (o.explain && o.command != "validate")
+        return "--explain is for the validate command only";
+    if (o.zdrzanie && !(o.command == "validate" && o.explain))
+        return "--zdrzanie is for validate --explain only";
+    if (o.rounding && o.command != "stats")
+        return "--rounding is for the stats command only";
+    if (o.format && o.command != "compare")
+        return "--format is for the compare command only";
+    if (o.tariffs.size() > 1 && o.command != "compare")
+        return "--tariff is given more than once (only compare takes several)";
+    return std::nullopt;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -333,7 +576,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         o = parseOptions(args);
         if (o.command != "rows" && o.command != "totals" && o.command != "validate" && o.command != "stats" &&
-            o.command != "chart")
+            o.command != "chart" && o.command != "compare")
             throw UsageError{"unknown command '" + o.command + "'"};
         if (o.command == "chart") {
             if (!o.out)
@@ -345,6 +588,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         } else if (o.kind || o.out) {
             throw UsageError{std::string(o.kind ? "--kind" : "--out") + " is for the chart command only"};
         }
+        if (const auto misplaced = misplacedOption(o))
+            throw UsageError{*misplaced};
     } catch (const UsageError& e) {
         err << "evidor-cli: " << e.text << "\nTry 'evidor-cli --help'.\n";
         return 2;
@@ -373,6 +618,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         printTotals(o, period, out);
     else if (o.command == "stats")
         code = stats(o, *log, period, rs, out, err);
+    else if (o.command == "compare")
+        code = compare(o, *log, period, rs, out, err);
     else
         code = validate(o, *log, period, rs, out, err);
     out.flush();

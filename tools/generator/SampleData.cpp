@@ -234,6 +234,81 @@ void spoil(Connection& c, std::size_t kind, std::int32_t impulsePrice)
     }
 }
 
+// One connection of the log's last year (before its last month where it can) per usual cause,
+// billed as the computation gives it under that cause alone. A cause that changes nothing for
+// a connection cannot be seen in it, so only connections it changes are taken.
+std::vector<PlantedCause> plantCauses(std::vector<Connection>& log, const std::vector<std::size_t>& taken,
+                                      const CivilDate& end, MismatchExplainer& explainer,
+                                      const std::string& otherTariff, std::uint64_t seed)
+{
+    using Kind = Cause::Kind;
+    std::vector<std::size_t> preferred, rest;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (std::binary_search(taken.begin(), taken.end(), i))
+            continue;
+        const CivilDate d = log[i].start.date();
+        (d.year == end.year && d.month != end.month ? preferred : rest).push_back(i);
+    }
+    Rng rng(seed ^ 0x5DEECE66Dull);
+    std::vector<bool> used(log.size());
+    std::vector<PlantedCause> planted;
+    const std::array<Kind, 7> kinds = {
+        Kind::LoginCorrection,      Kind::HolidayMissing,    Kind::HolidayExtra, Kind::OtherTariff,
+        Kind::WeekendAsWorkingDays, Kind::WeekendByStartDay, Kind::ClockShift};
+    for (const Kind kind : kinds) {
+        bool done = false;
+        for (const auto* pool : {&preferred, &rest}) {
+            const std::size_t n = pool->size();
+            const std::size_t offset =
+                n ? static_cast<std::size_t>(rng.below(static_cast<std::int64_t>(n))) : 0;
+            for (std::size_t j = 0; j < n && !done; ++j) {
+                const std::size_t i = (*pool)[(offset + j) % n];
+                Connection& c = log[i];
+                if (used[i])
+                    continue;
+                const std::int64_t startDay = c.start.day;
+                const bool weekendDay = c.start.weekday() == 1 || c.start.weekday() == 7;
+                const bool holiday = explainer.isHoliday(startDay);
+                Cause cause{kind, 0, {}, {}};
+                switch (kind) {
+                case Kind::LoginCorrection:
+                    cause.seconds = kZdrzanie;
+                    break;
+                case Kind::HolidayMissing:
+                case Kind::HolidayExtra:
+                    if (weekendDay || holiday != (kind == Kind::HolidayExtra))
+                        continue;
+                    cause.day = c.start.date();
+                    break;
+                case Kind::OtherTariff:
+                    cause.tariff = otherTariff;
+                    break;
+                case Kind::WeekendAsWorkingDays:
+                    if (!weekendDay)
+                        continue;
+                    break;
+                case Kind::WeekendByStartDay:
+                    if (c.start.plus(c.duration).day == startDay)
+                        continue;
+                    break;
+                case Kind::ClockShift:
+                    cause.seconds = 3600;
+                    break;
+                }
+                const WalkResult w = explainer.walkUnder(cause, c.start, c.duration);
+                if (w.impulses == c.impulses && w.total == c.price)
+                    continue;
+                c.impulses = static_cast<std::int32_t>(w.impulses);
+                c.price = static_cast<std::int32_t>(w.total);
+                used[i] = true;
+                planted.push_back({static_cast<std::int64_t>(i) + 1, cause});
+                done = true;
+            }
+        }
+    }
+    return planted;
+}
+
 } // namespace
 
 TTarifa sampleTariff()
@@ -245,6 +320,26 @@ TTarifa sampleTariff()
                 {timeOfDay(0, 0, 0), timeOfDay(6, 59, 59), 120, 300, false},
                 {timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 100, 360, true},
             }};
+}
+
+std::vector<std::pair<std::string, TTarifa>> otherSampleTariffs()
+{
+    return {
+        {"Telecom Ekonomik.tfa",
+         {"Slovak Telecom – Ekonomik: minúta v špičke, lacné večery",
+          {
+              {timeOfDay(7, 0, 0), timeOfDay(18, 59, 59), 80, 60, false},
+              {timeOfDay(19, 0, 0), timeOfDay(23, 59, 59), 60, 180, false},
+              {timeOfDay(0, 0, 0), timeOfDay(6, 59, 59), 60, 180, false},
+              {timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 60, 180, true},
+          }}},
+        {"Volny Internet.tfa",
+         {"Voľný Internet – jedna cena celý deň",
+          {
+              {timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 50, 60, false},
+              {timeOfDay(0, 0, 0), timeOfDay(23, 59, 59), 30, 60, true},
+          }}},
+    };
 }
 
 CivilDate easterSunday(int year)
@@ -314,6 +409,13 @@ Result generate(const Options& options, IPrompts& prompts)
         result.error = "cannot write " + joinPath(options.dir, kTariffName);
         return result;
     }
+    for (const auto& [name, tariff] : otherSampleTariffs()) {
+        if (!UlozTarifu(joinPath(options.dir, name), tariff, static_cast<int>(tariff.pasma.size()),
+                        prompts)) {
+            result.error = "cannot write " + joinPath(options.dir, name);
+            return result;
+        }
+    }
     const auto holidays = slovakHolidays(result.first.year, result.last.year);
     std::vector<std::string> lines;
     for (const auto& h : holidays)
@@ -370,6 +472,14 @@ Result generate(const Options& options, IPrompts& prompts)
         computation.FindBand(c.start);
         spoil(c, k, computation.priceInForce());
         result.wrongLines.push_back(static_cast<std::int64_t>(wrong[k]) + 1);
+    }
+    if (options.plantCauses) {
+        MismatchExplainer explainer(options.dir, kTariffName, kZdrzanie, slovakRegional());
+        result.planted =
+            plantCauses(log, wrong, options.end, explainer, otherSampleTariffs().front().first, options.seed);
+        for (const PlantedCause& p : result.planted)
+            result.wrongLines.push_back(p.line);
+        std::sort(result.wrongLines.begin(), result.wrongLines.end());
     }
 
     std::array<std::string, kProviders.size()> providers;

@@ -27,10 +27,17 @@ Writes a sample program directory for Evidor:
                       providers, long night connections across midnight, a few of zero length
   Slovak Telecom.tfa  the tariff: peak 07:00-18:59:59 (2:00 for 1,50 Sk), off-peak (5:00 for
                       1,20 Sk) and the weekend band (6:00 for 1,00 Sk)
+  Telecom Ekonomik.tfa, Volny Internet.tfa
+                      two other tariffs, to compare with
   sviatky.dat         the Slovak public holidays of every year of the log
 The impulses and prices of the log are computed from that tariff and those holidays, except
-for a few rows that are wrong on purpose, so the validation has something to find. The lines
-wrong on purpose are printed. The settings value Tarif must name the tariff file.
+for a few rows that are wrong on purpose, so the validation has something to find: some with
+no cause, and one billed under each usual cause of a mismatch (the login correction of 10 s,
+a working day taken as a holiday, a holiday taken as a working day, Telecom Ekonomik.tfa,
+Saturday and Sunday as working days, a connection over midnight billed by its first day, the
+start an hour late). The lines wrong on purpose and the planted causes are printed. The
+settings value Tarif must name the tariff file and Zdrzanie be 10 for the login correction to
+be found.
 
 Options:
   --dir DIR          the directory to write into (created if missing; default: .)
@@ -42,7 +49,8 @@ Options:
   --wrong N          rows wrong on purpose (default 5)
   --tariff-name      print the tariff's file name and exit
   --select-tariff    where the meter's settings name no tariff in use yet, name the sample
-                     tariff (as the meter would), and exit; a tariff already chosen stays
+                     tariff (as the meter would), and where they hold no login correction,
+                     set Zdrzanie to 10 s; then exit. Values already chosen stay
   --help             print this text and exit
 )";
 
@@ -75,15 +83,40 @@ int selectTariff()
 {
     evidor::StreamPrompts prompts(std::cerr);
     const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
-    const std::string current = evidor::readTarif(*hive, prompts);
-    if (!current.empty()) {
-        std::cout << "tariff in use: " << current << '\n';
-        return 0;
+    if (evidor::readTarif(*hive, prompts).empty()) {
+        evidor::TRegIniFile settings = evidor::OpenSettingsKey(*hive, prompts);
+        settings.writeString("Tarifa", "Tarif", evidor::sample::kTariffName);
     }
-    evidor::TRegIniFile settings = evidor::OpenSettingsKey(*hive, prompts);
-    settings.writeString("Tarifa", "Tarif", evidor::sample::kTariffName);
+    constexpr const char* kAbsent = "\x01";
+    if (evidor::OpenSettingsKey(*hive, prompts).readString("Prenos", "Zdrzanie", kAbsent) == kAbsent) {
+        evidor::TRegIniFile settings = evidor::OpenSettingsKey(*hive, prompts);
+        settings.writeInteger("Prenos", "Zdrzanie", evidor::sample::kZdrzanie);
+    }
     std::cout << "tariff in use: " << evidor::readTarif(*hive, prompts) << '\n';
+    std::cout << "login correction: " << evidor::readZdrzanie(*hive, prompts) << " s\n";
     return 0;
+}
+
+std::string causeName(const evidor::Cause& c)
+{
+    using Kind = evidor::Cause::Kind;
+    switch (c.kind) {
+    case Kind::LoginCorrection:
+        return "login correction +" + std::to_string(c.seconds) + " s";
+    case Kind::HolidayMissing:
+        return dateText(c.day) + " as a holiday";
+    case Kind::HolidayExtra:
+        return "holiday " + dateText(c.day) + " as a working day";
+    case Kind::OtherTariff:
+        return c.tariff;
+    case Kind::WeekendAsWorkingDays:
+        return "weekend as working days";
+    case Kind::WeekendByStartDay:
+        return "billed by the day it began on";
+    case Kind::ClockShift:
+        return "start an hour late";
+    }
+    return {};
 }
 
 } // namespace
@@ -165,5 +198,12 @@ int main(int argc, char** argv)
     for (auto line : result.wrongLines)
         std::cout << ' ' << line;
     std::cout << " of evidor.log\n";
+    if (!result.planted.empty()) {
+        std::cout << "billed under a usual cause:";
+        for (std::size_t i = 0; i < result.planted.size(); ++i)
+            std::cout << (i ? "," : "") << " line " << result.planted[i].line << " ("
+                      << causeName(result.planted[i].cause) << ")";
+        std::cout << '\n';
+    }
     return 0;
 }

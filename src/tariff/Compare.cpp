@@ -1,0 +1,58 @@
+#include "tariff/Compare.h"
+
+#include "tariff/ImpulseComputation.h"
+#include "tariff/PeriodHost.h"
+
+#include <algorithm>
+
+namespace evidor {
+
+std::vector<std::size_t> TariffComparison::cheapest() const
+{
+    std::vector<std::size_t> out;
+    if (connections == 0)
+        return out;
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        if (!costs[i].priced)
+            continue;
+        if (!out.empty() && costs[i].price > costs[out.front()].price)
+            continue;
+        if (!out.empty() && costs[i].price < costs[out.front()].price)
+            out.clear();
+        out.push_back(i);
+    }
+    return out;
+}
+
+TariffComparison compareTariffs(const std::string& programDir, const std::vector<std::string>& tariffs,
+                                const ConnectionLog& log, std::int32_t rows, const RegionalSettings& rs,
+                                IPrompts& prompts)
+{
+    TariffComparison c;
+    bool first = true;
+    for (const std::string& name : tariffs) {
+        TariffCost cost{name, false, 0, 0};
+        WeekendValues weekend;
+        ImpulseComputation computation(prompts, noStatistics(), weekend);
+        computation.setConnectionObserver(
+            [&](std::int32_t, std::int32_t k, const Instant&, const Instant&, const WalkResult& w) {
+                cost.impulses += w.impulses;
+                cost.price += w.total;
+                if (!first)
+                    return;
+                const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(k)];
+                ++c.connections;
+                c.loggedImpulses += rec.Impulses;
+                c.loggedPrice += rec.Price;
+            });
+        LogPeriodHost host(programDir, name, log, rows, false);
+        const PassSummary summary = computation.RunPeriodPass(host, rs);
+        c.emptyPeriod = summary.emptyPeriod;
+        cost.priced = summary.emptyPeriod || !computation.noData();
+        c.costs.push_back(std::move(cost));
+        first = false;
+    }
+    return c;
+}
+
+} // namespace evidor
