@@ -53,17 +53,15 @@ void PreviewPanel::paintBackground(QPainter& p) const
         p.fillRect(rect(), m_color);
         break;
     case Mode::Gradient: {
-        // Step i of n takes the colour i/(n-1) of the way, over its share of the length.
+        // Each pixel takes the nearest of the 200 steps, so the edges hold the first and the last
+        // colour exactly whatever the length.
         const int length = m_vertical ? h : w;
         auto channel = [](int a, int b, int i) { return a + (b - a) * i / (kGradientSteps - 1); };
-        for (int i = 0; i < kGradientSteps; ++i) {
-            const int from = length * i / kGradientSteps;
-            const int to = length * (i + 1) / kGradientSteps;
-            if (to <= from)
-                continue;
+        for (int at = 0; at < length; ++at) {
+            const int i = length > 1 ? (at * (kGradientSteps - 1) + (length - 1) / 2) / (length - 1) : 0;
             const QColor c(channel(m_first.red(), m_last.red(), i), channel(m_first.green(), m_last.green(), i),
                            channel(m_first.blue(), m_last.blue(), i));
-            p.fillRect(m_vertical ? QRect(0, from, w, to - from) : QRect(from, 0, to - from, h), c);
+            p.fillRect(m_vertical ? QRect(0, at, w, 1) : QRect(at, 0, 1, h), c);
         }
         break;
     }

@@ -1,6 +1,5 @@
 #include "widgets/StretchHandle.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,7 +39,7 @@ void StretchHandle::attach(QWidget* control, std::optional<QPoint> pressedAt)
     m_pressedOnHandle = false;
     place();
     setFocus(Qt::OtherFocusReason);
-    if (pressedAt && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    if (pressedAt) {
         grabMouse();
         startDrag(*pressedAt, None);
     }
