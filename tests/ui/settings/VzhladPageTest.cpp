@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -136,6 +137,14 @@ struct Fixture
         return s;
     }
     QImage preview() { return page->ElPanel1->grab().toImage(); }
+    /// The preview's background and lines alone, without the elements on it.
+    QImage background()
+    {
+        QImage img(page->ElPanel1->size(), QImage::Format_RGB32);
+        QPainter painter(&img);
+        page->ElPanel1->paintBackground(painter);
+        return img;
+    }
 };
 
 QRgb rgb(TColor c)
@@ -289,7 +298,7 @@ TEST(VzhladPageTest, AVerticalGradientStaysVerticalWhenItsFirstColourChanges)
     EXPECT_GE(qRed(img.pixel(80, 2)), 240);
     EXPECT_EQ(qGreen(img.pixel(80, 2)), 0);
     EXPECT_LE(qRed(img.pixel(80, 61)), 15);
-    EXPECT_EQ(img.pixel(3, 40), img.pixel(158, 40));
+    EXPECT_EQ(f.background().pixel(3, 40), f.background().pixel(158, 40));
     EXPECT_NE(img.pixel(80, 20), img.pixel(80, 40));
 
     // Unticked: left to right.
@@ -298,7 +307,7 @@ TEST(VzhladPageTest, AVerticalGradientStaysVerticalWhenItsFirstColourChanges)
     const QImage h = f.preview();
     EXPECT_GE(qRed(h.pixel(1, 40)), 250);
     EXPECT_LE(qRed(h.pixel(160, 40)), 5);
-    EXPECT_EQ(h.pixel(5, 26), h.pixel(5, 58));
+    EXPECT_EQ(f.background().pixel(60, 10), f.background().pixel(60, 50));
     EXPECT_EQ(f.gathered().Panel.StartColor, clRed);
     EXPECT_FALSE(f.gathered().Panel.ColorPrechod);
 
