@@ -31,9 +31,10 @@ void PreviewPanel::setPicture(const QImage& picture)
 {
     m_mode = Mode::Picture;
     // Only the panel's top-left share of a larger picture can show; the rest is not kept.
-    m_picture = picture.width() > width() || picture.height() > height()
-                    ? picture.copy(0, 0, std::min(picture.width(), width()), std::min(picture.height(), height()))
-                    : picture;
+    m_picture =
+        picture.width() > width() || picture.height() > height()
+            ? picture.copy(0, 0, std::min(picture.width(), width()), std::min(picture.height(), height()))
+            : picture;
     m_tile = m_picture.isNull() ? QPixmap() : QPixmap::fromImage(m_picture);
     update();
 }
@@ -59,7 +60,8 @@ void PreviewPanel::paintBackground(QPainter& p) const
         auto channel = [](int a, int b, int i) { return a + (b - a) * i / (kGradientSteps - 1); };
         for (int at = 0; at < length; ++at) {
             const int i = length > 1 ? (at * (kGradientSteps - 1) + (length - 1) / 2) / (length - 1) : 0;
-            const QColor c(channel(m_first.red(), m_last.red(), i), channel(m_first.green(), m_last.green(), i),
+            const QColor c(channel(m_first.red(), m_last.red(), i),
+                           channel(m_first.green(), m_last.green(), i),
                            channel(m_first.blue(), m_last.blue(), i));
             p.fillRect(m_vertical ? QRect(0, at, w, 1) : QRect(at, 0, 1, h), c);
         }

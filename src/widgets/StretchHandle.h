@@ -74,13 +74,13 @@ private:
 
     QPointer<QWidget> m_control;
     QPointer<QWidget> m_fixed;
-    bool m_pressed = false;       ///< a button is down and the handle has the mouse
+    bool m_pressed = false; ///< a button is down and the handle has the mouse
     bool m_pressedOnHandle = false;
     bool m_moved = false;
-    int m_edges = None;           ///< the grip dragged; None moves
+    int m_edges = None; ///< the grip dragged; None moves
     QPoint m_pressGlobal;
-    QRect m_startRect;            ///< the control's rectangle when the drag began
-    QRect m_dragRect;             ///< where the control would lie now
+    QRect m_startRect; ///< the control's rectangle when the drag began
+    QRect m_dragRect;  ///< where the control would lie now
 };
 
 } // namespace evidor

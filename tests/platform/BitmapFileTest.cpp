@@ -23,7 +23,8 @@ void put32(std::string& b, std::size_t at, std::uint32_t v)
 }
 
 /// A plain bitmap with a 40-byte header and all its rows, of the given size and depth.
-std::string bitmap(std::int32_t width, std::int32_t height, std::uint16_t bits = 24, std::uint32_t compression = 0)
+std::string bitmap(std::int32_t width, std::int32_t height, std::uint16_t bits = 24,
+                   std::uint32_t compression = 0)
 {
     const std::uint32_t palette = bits <= 8 ? (1u << bits) * 4 : 0;
     const std::uint32_t offset = 14 + 40 + palette;

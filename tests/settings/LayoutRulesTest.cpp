@@ -17,12 +17,8 @@ TEST(LayoutRulesTest, ArrowMovesAreBroughtBackIntoReachWithABeepEach)
     const Case cases[] = {
         {{161, 10}, {160, 10}, 1}, // the right arrow at Left 160
         {{10, 57}, {10, 56}, 1},   // the down arrow at Top 56
-        {{-1, 10}, {0, 10}, 1},
-        {{10, -1}, {10, 0}, 1},
-        {{-1, -1}, {0, 0}, 2},
-        {{161, 57}, {160, 56}, 2},
-        {{160, 56}, {160, 56}, 0},
-        {{0, 0}, {0, 0}, 0},
+        {{-1, 10}, {0, 10}, 1},     {{10, -1}, {10, 0}, 1},    {{-1, -1}, {0, 0}, 2},
+        {{161, 57}, {160, 56}, 2},  {{160, 56}, {160, 56}, 0}, {{0, 0}, {0, 0}, 0},
         {{500, 200}, {160, 56}, 2}, // a stored place far off still comes back in one step
     };
     for (const Case& c : cases) {

@@ -144,7 +144,8 @@ void VzhladPage::buildPreview()
     Image2 = named(new QLabel(ElPanel1), "Image2");
     Image2->setPixmap(arrowGlyph());
     Image2->resize(13, 10);
-    for (QWidget* w : {static_cast<QWidget*>(Shape1), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Shape1), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2)}) {
         w->installEventFilter(this);
         w->setContextMenuPolicy(Qt::PreventContextMenu);
     }
@@ -203,7 +204,7 @@ void VzhladPage::buildControls()
         // Each item stands level with its own pickers, 46 pixels apart.
         auto* r = new QRadioButton(QString::fromUtf8(items[i]), RadioGroup1);
         r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-        r->move(10, 28 + 46 * i);
+        r->move(8, 28 + 46 * i);
         r->adjustSize();
         m_modes->addButton(r, i);
         RadioItems[static_cast<std::size_t>(i)] = r;
@@ -216,6 +217,8 @@ void VzhladPage::buildControls()
     elColorStart->setGeometry(149, 264, 44, 22);
     elColorEnd = named(new ColorCombo(this), "elColorEnd");
     elColorEnd->setGeometry(197, 264, 44, 22);
+    for (ColorCombo* c : {elColor1, elColorStart, elColorEnd, ElColorCombo1, ElColorCombo2})
+        c->setSwatchOnly(true);
     for (ColorCombo* c : {elColor1, elColorStart, elColorEnd})
         connect(c, &ColorCombo::colorChanged, this, [this] { RadioGroup1Click(); });
     CheckBoxVH = named(new QCheckBox(QStringLiteral("H/V"), this), "CheckBoxVH");
@@ -225,6 +228,15 @@ void VzhladPage::buildControls()
 
     FilenameEdit1 = named(new FilenameEdit(this), "FilenameEdit1");
     FilenameEdit1->setGeometry(149, 310, 139, 21);
+    // A font wider than the form's must not let the items run under their pickers: these move
+    // right as far as the widest item needs, within the group.
+    int itemsRight = 0;
+    for (QRadioButton* r : RadioItems)
+        itemsRight = std::max(itemsRight, RadioGroup1->x() + r->geometry().right());
+    const int shift = std::clamp(itemsRight + 4 - elColor1->x(), 0, 10);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{elColor1, elColorStart, elColorEnd, CheckBoxVH, FilenameEdit1})
+        w->move(w->x() + shift, w->y());
     FilenameEdit1->dialogTitle = QStringLiteral("Vložiť obrázok");
     FilenameEdit1->filter = QStringLiteral("BMP súbory  (*.BMP)|*.bmp");
     // As every file-name edit of the dialog shows a path with a blank.

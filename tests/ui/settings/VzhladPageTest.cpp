@@ -149,7 +149,8 @@ struct Fixture
 
 QRgb rgb(TColor c)
 {
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
+                static_cast<int>(c >> 16 & 0xFF));
 }
 
 } // namespace
