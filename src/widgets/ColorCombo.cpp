@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace evidor {
 
@@ -89,6 +91,32 @@ void ColorCombo::setColor(const QColor& color)
         m_color = color;
         emit colorChanged(m_color);
     }
+}
+
+void ColorCombo::setSwatchOnly(bool on)
+{
+    m_swatchOnly = on;
+    update();
+}
+
+void ColorCombo::paintEvent(QPaintEvent* event)
+{
+    if (!m_swatchOnly) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    opt.currentIcon = QIcon();
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()
+                            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+                            .adjusted(2, 3, -2, -3);
+    p.fillRect(field, m_color);
+    p.setPen(Qt::black);
+    p.drawRect(field.adjusted(0, 0, -1, -1));
 }
 
 void ColorCombo::itemChosen(int index)

@@ -20,12 +20,18 @@ public:
     /// Selects `color`; a colour outside the list is added as a custom item.
     void setColor(const QColor& color);
 
+    /// Shows the chosen colour alone, without its name: for a picker too narrow for the names.
+    void setSwatchOnly(bool on);
+
     /// Asks the user for another colour; nothing when cancelled.
     std::function<std::optional<QColor>(const QColor& current)> askColor;
 
 signals:
     /// The colour changed by the user or by setColor.
     void colorChanged(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void itemChosen(int index);
@@ -34,6 +40,7 @@ private:
 
     QColor m_color;
     int m_otherIndex = -1;
+    bool m_swatchOnly = false;
 };
 
 } // namespace evidor

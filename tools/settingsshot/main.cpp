@@ -7,17 +7,77 @@
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "ui/settings/Nastavenie.h"
+#include "ui/settings/VzhladPage.h"
+#include "widgets/PreviewPanel.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <QPixmap>
 #include <QTabWidget>
 
 #include <iostream>
 
+namespace {
+
+/// A small tile for the picture mode: a light square with a darker corner.
+bool writeTile(const QString& path)
+{
+    QImage tile(24, 16, QImage::Format_RGB888);
+    tile.fill(QColor(0xD8, 0xE4, 0xF0));
+    QPainter p(&tile);
+    p.fillRect(0, 0, 6, 4, QColor(0x90, 0xB0, 0xD0));
+    p.end();
+    return tile.save(path, "BMP");
+}
+
+/// The page "Vzhľad" in each background mode, with an element selected.
+int appearanceShots(evidor::TfNastavenie& dialog, const QString& outDir)
+{
+    QTemporaryDir tmp;
+    const QString tilePath = tmp.path() + QStringLiteral("/dlazdica.bmp");
+    if (!tmp.isValid() || !writeTile(tilePath)) {
+        std::cerr << "Cannot write a picture for the picture mode\n";
+        return 1;
+    }
+    dialog.PageControl1->setCurrentIndex(2);
+    evidor::TMeterSettings s;
+    dialog.GatherAppearance(s);
+    s.Panel.StartColor = 0x0090B8A8;
+    s.Panel.EndColor = 0x00F0F0F0;
+    s.Panel.ColorPrechod = true;
+    s.Panel.BMP = tilePath.toStdString();
+    const char* names[] = {"farba", "prechod", "obrazok"};
+    for (int mode = 0; mode < 3; ++mode) {
+        s.Panel.ColorPrepinac = static_cast<evidor::TBackgroundMode>(mode);
+        dialog.ApplyAppearance(s);
+        evidor::VzhladPage* page = dialog.tsVzhlad;
+        // The bar in the first picture shows its pickers; a text element in the others.
+        QWidget* selected = mode == 0 ? static_cast<QWidget*>(page->Shape1)
+                                      : page->findChild<QLabel*>(QStringLiteral("lCena"));
+        page->ElPanel1MouseDown(selected, Qt::RightButton, QPoint());
+        QApplication::processEvents();
+        const QString out = outDir + QStringLiteral("/vzhlad-%1.png").arg(QLatin1String(names[mode]));
+        if (!dialog.grab().save(out)) {
+            std::cerr << "Cannot write " << out.toStdString() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::cerr << "usage: evidor-settings-shots PROGRAM_DIR OUT_DIR\n"
-                     "Writes OUT_DIR/settings-1-tarify.png ... settings-4-ostatne.png.\n";
+                     "Writes OUT_DIR/settings-1-tarify.png ... settings-4-ostatne.png, and the page\n"
+                     "Vzhľad in its three background modes as vzhlad-farba.png, vzhlad-prechod.png\n"
+                     "and vzhlad-obrazok.png.\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -46,5 +106,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return 0;
+    return appearanceShots(dialog, QString::fromLocal8Bit(argv[2]));
 }

@@ -3,6 +3,7 @@
 #include "platform/Cp1250.h"
 #include "settings/OperatingOptions.h"
 #include "ui/settings/TarifyPage.h"
+#include "ui/settings/VzhladPage.h"
 #include "widgets/FilenameEdit.h"
 
 #include <QCalendarWidget>
@@ -71,7 +72,8 @@ void TfNastavenie::buildForm()
     PageControl1->setGeometry(0, 17, 585, 409);
     tsTarify = named(new TarifyPage(m_main.ProgramDir(), m_main.prompts()), "tsTarify");
     tsSviatky = named(new QWidget, "tsSviatky");
-    tsVzhlad = named(new QWidget, "tsVzhlad");
+    tsVzhlad = named(new VzhladPage(m_hive, m_main.prompts()), "tsVzhlad");
+    tsVzhlad->reloadAppearance = [this] { loadAppearance(); };
     tsOstatne = named(new QWidget, "tsOstatne");
     PageControl1->addTab(tsTarify, QStringLiteral("Tarify"));
     PageControl1->addTab(tsSviatky, QStringLiteral("Sviatky"));
@@ -177,7 +179,8 @@ void TfNastavenie::buildOstatne()
 void TfNastavenie::FormCreate()
 {
     IPrompts& prompts = m_main.prompts();
-    // The layout editor's drag state, preview picture and colour pickers come with its page.
+    // The layout editor's drag state, empty preview picture and hidden bar pickers come with
+    // its page.
     tsTarify->fillTariffList();
 
     const TransferOptions transfer = readTransferOptions(m_hive, prompts);
@@ -190,9 +193,14 @@ void TfNastavenie::FormCreate()
     if (lbSviatky->count() > 0)
         lbSviatky->setCurrentRow(0);
 
-    m_appearance = LoadMeterSettings(m_hive, prompts);
-    ApplyAppearance(m_appearance);
-    FilenameEdit2->setText(qs(m_appearance.SuborWAV));
+    loadAppearance();
+}
+
+void TfNastavenie::loadAppearance()
+{
+    m_loaded = LoadMeterSettings(m_hive, m_main.prompts());
+    ApplyAppearance(m_loaded);
+    FilenameEdit2->setText(qs(m_loaded.SuborWAV));
     cbKontrola->setChecked(m_main.Kontrola());
 }
 
@@ -213,16 +221,12 @@ void TfNastavenie::FormShow()
 
 void TfNastavenie::ApplyAppearance(const TMeterSettings& settings)
 {
-    m_appearance = settings;
+    tsVzhlad->ApplyAppearance(settings);
 }
 
 void TfNastavenie::GatherAppearance(TMeterSettings& settings) const
 {
-    settings.TextElements = m_appearance.TextElements;
-    settings.Shape = m_appearance.Shape;
-    settings.Image1 = m_appearance.Image1;
-    settings.Image2 = m_appearance.Image2;
-    settings.Panel = m_appearance.Panel;
+    tsVzhlad->GatherAppearance(settings);
 }
 
 void TfNastavenie::RxZdrzanieChange()
@@ -291,7 +295,7 @@ void TfNastavenie::SpeedButton9Click()
 void TfNastavenie::sbOKClick()
 {
     IPrompts& prompts = m_main.prompts();
-    TMeterSettings s = m_appearance;
+    TMeterSettings s = m_loaded;
     s.kontrola = m_main.Kontrola();
     s.Zdrzanie = RxZdrzanie->value();
     GatherAppearance(s);
@@ -334,6 +338,7 @@ void TfNastavenie::done(int result)
 void TfNastavenie::FormClose()
 {
     MediaPlayer1->stop();
+    tsVzhlad->releasePicture();
     tsTarify->releaseBandTable();
 }
 

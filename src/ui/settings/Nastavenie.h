@@ -23,6 +23,7 @@ namespace evidor {
 class FilenameEdit;
 class IHive;
 class TarifyPage;
+class VzhladPage;
 
 /// The settings dialog: the tariff files, the holiday list, the meter window's look and the
 /// operating options. Created, shown modally and destroyed by the main window's command; it
@@ -40,7 +41,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     TarifyPage* tsTarify = nullptr;
     QWidget* tsSviatky = nullptr;
-    QWidget* tsVzhlad = nullptr;
+    VzhladPage* tsVzhlad = nullptr;
     QWidget* tsOstatne = nullptr;
     QToolButton* sbOK = nullptr;
     QToolButton* sbZavriet = nullptr;
@@ -89,12 +90,14 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    /// Loads the stored appearance onto the pages, as at creation and after the defaults button.
+    void loadAppearance();
     /// Refuses a typed name that the holiday file could not hold, keeping the last good one.
     void eSviatokEdited(const QString& text);
 
     ISettingsHost& m_main;
     IHive& m_hive;
-    TMeterSettings m_appearance; ///< as loaded, until the layout editor shows it
+    TMeterSettings m_loaded; ///< as last loaded; OK writes its `Tarif` never
     std::string m_tarif;
     SviatkyFile m_sviatkyFile = SviatkyFile::Read;
     QString m_lastGoodName;
