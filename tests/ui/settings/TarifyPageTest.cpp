@@ -213,17 +213,20 @@ TEST(TarifyPageTest, PreselectsTheTariffInUseIgnoringLetterCase)
     struct Case
     {
         std::string tarif;
-        int selected;
+        bool selected;
     };
-    const Case cases[] = {{"Slovak Telecom.tfa", 1}, {"SLOVAK telecom.TFA", 1}, {"none.tfa", -1}, {"", -1}};
+    const Case cases[] = {
+        {"Slovak Telecom.tfa", true}, {"SLOVAK telecom.TFA", true}, {"none.tfa", false}, {"", false}};
     for (const auto& c : cases) {
         Page t({{"a.tfa", std::string(kTarifaTemplate)}});
         t.dir.write("Slovak Telecom.tfa", "popis\xFF" + std::string(kTarifaTemplate.substr(5)));
         t.p().fillTariffList();
         t.p().preselectTarif(c.tarif);
-        EXPECT_EQ(t.entries().indexOf(t.p().cbTarifa->currentText()), c.selected) << c.tarif;
-        EXPECT_EQ(t.e().loaded(), c.selected >= 0) << c.tarif;
-        if (c.selected >= 0) {
+        // The list keeps the directory's order, which differs from one file system to another.
+        const int expected = c.selected ? static_cast<int>(t.entries().indexOf("Slovak Telecom.tfa")) : -1;
+        EXPECT_EQ(t.p().cbTarifa->currentIndex(), expected) << c.tarif;
+        EXPECT_EQ(t.e().loaded(), c.selected) << c.tarif;
+        if (c.selected) {
             EXPECT_EQ(t.p().PopisTarify->text(), "popis");
             EXPECT_EQ(t.lines().size(), 2);
         }
