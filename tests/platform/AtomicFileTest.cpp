@@ -59,7 +59,7 @@ TEST(AtomicFileTest, ReadOnlyFileIsLeftAsItWas)
         ASSERT_TRUE(err) << name;
         EXPECT_EQ(err->kind, WriteFault::TargetNotWritable) << name;
         EXPECT_NE(err->text.find(path), std::string::npos) << err->text;
-        EXPECT_EQ(fs::status(path).permissions(), perms) << name;
+        EXPECT_EQ(fs::status(path).permissions(), test::keptPermissions(perms)) << name;
         fs::permissions(path, fs::perms::owner_all);
         EXPECT_EQ(dir.read(name), "old") << name;
     }
@@ -84,7 +84,7 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions)
         dir.write("a.dat", "old");
         fs::permissions(path, perms);
         EXPECT_FALSE(writeFileAtomically(path, "new"));
-        EXPECT_EQ(fs::status(path).permissions(), perms);
+        EXPECT_EQ(fs::status(path).permissions(), test::keptPermissions(perms));
         fs::permissions(path, P::owner_all);
         EXPECT_EQ(dir.read("a.dat"), "new");
         fs::remove(path);
@@ -92,13 +92,19 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions)
     // A new file gets the usual permissions.
     EXPECT_FALSE(writeFileAtomically(dir.file("new.dat"), "x"));
     EXPECT_EQ(fs::status(dir.file("new.dat")).permissions(),
-              P::owner_read | P::owner_write | P::group_read | P::others_read);
+              test::keptPermissions(P::owner_read | P::owner_write | P::group_read | P::others_read));
 }
 
 TEST(AtomicFileTest, JoinsPaths)
 {
+#ifdef _WIN32
+    EXPECT_EQ(joinPath("C:\\Meter", "evidor.log"), "C:\\Meter\\evidor.log");
+    EXPECT_EQ(joinPath("C:\\", "x"), "C:\\x");
+    EXPECT_EQ(joinPath("C:/Meter/", "x"), "C:/Meter/x");
+#else
     EXPECT_EQ(joinPath("/opt/evidor", "evidor.log"), "/opt/evidor/evidor.log");
     EXPECT_EQ(joinPath("/", "x"), "/x");
+#endif
     EXPECT_EQ(joinPath("", "x"), "x");
 }
 

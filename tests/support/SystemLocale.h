@@ -8,12 +8,15 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
 namespace evidor::test {
 
+#ifndef _WIN32
 /// A folder of compiled C-library locales (LOCPATH) holding sk_SK.UTF-8 and sk_SK.ISO-8859-2,
 /// made once per build with localedef, so tests need no locale installed on the machine.
 /// Empty, with a test failure saying why, when localedef cannot make them.
@@ -50,6 +53,20 @@ inline std::string slovakLocales()
     fs::remove_all(aside, ec);
     return dir.string();
 }
+#endif
+
+/// Sets or (nothing) removes an environment variable of this process.
+inline void setEnv(const std::string& name, const std::optional<std::string>& value)
+{
+#ifdef _WIN32
+    ::_putenv_s(name.c_str(), value ? value->c_str() : "");
+#else
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+#endif
+}
 
 /// Sets environment variables for the life of the object and restores them after.
 class ScopedEnv
@@ -59,20 +76,13 @@ public:
     {
         const char* old = std::getenv(name.c_str());
         m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
+        setEnv(name, value);
         return *this;
     }
     ~ScopedEnv()
     {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->second)
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                ::unsetenv(it->first.c_str());
-        }
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            setEnv(it->first, it->second);
     }
 
 private:

@@ -302,7 +302,7 @@ TEST(TarifaTest, SavedTariffKeepsItsPermissions)
     std::ostringstream errors;
     const TTarifa good{"d", {band(8, 0, 0, 9, 0, 0, 60, 1)}};
     ASSERT_TRUE(UlozTarifu(dir.file("a.tfa"), good, 1, prompts, errors));
-    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), perms);
+    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), test::keptPermissions(perms));
     EXPECT_EQ(*encodeTarifa(good, 1), dir.read("a.tfa"));
 }
 

@@ -1,11 +1,17 @@
 #include "Cli.h"
-#include "support/WmfRecords.h"
 #include "support/RecordingPrompts.h"
+#include "support/SystemLocale.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
 
+#ifdef EVIDOR_CLI_CHARTS
 #include <QImage>
 #include <QXmlStreamReader>
+#endif
+#ifdef _WIN32
+#include "platform/WinHive.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -22,7 +28,7 @@ namespace {
 class IsolatedSettings : public ::testing::Environment
 {
 public:
-    void SetUp() override { ::setenv("XDG_CONFIG_HOME", m_dir.path().c_str(), 1); }
+    void SetUp() override { test::setEnv("XDG_CONFIG_HOME", m_dir.path()); }
 
 private:
     test::TempDir m_dir;
@@ -139,6 +145,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
         {{"stats", "--bogus"}, "evidor-cli: unknown option '--bogus'\n"},
         {{"stats", "--kind", "1"}, "evidor-cli: --kind is for the chart command only\n"},
         {{"rows", "--out", "c.png"}, "evidor-cli: --out is for the chart command only\n"},
+#ifdef EVIDOR_CLI_CHARTS
         {{"chart", "--dir", dir.path(), "--out", dir.file("c.png")},
          "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
         {{"chart", "--kind", "5", "--out", "c.png"},
@@ -150,6 +157,11 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
          "evidor-cli: invalid value 'c.jpg' for --out (expected a .wmf, .png or .svg file)\n"},
         {{"chart", "--out", "wmf"},
          "evidor-cli: invalid value 'wmf' for --out (expected a .wmf, .png or .svg file)\n"},
+#else
+        {{"chart", "--dir", dir.path(), "--out", dir.file("c.png")},
+         "evidor-cli: the chart command is not available in this build\n"},
+        {{"chart"}, "evidor-cli: the chart command is not available in this build\n"},
+#endif
     };
     for (const auto& c : cases) {
         const auto r = cli(c.args);
@@ -261,6 +273,7 @@ TEST(CliTest, StatsWithoutTheTariffTellAndExitTwo)
               "0\t60\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n6\t0\n7\t0\n8\t0\n9\t0\n10\t2400");
 }
 
+#ifdef EVIDOR_CLI_CHARTS
 namespace {
 
 bool hasText(const std::string& svg, const std::string& text)
@@ -392,6 +405,7 @@ TEST(CliTest, ProgramDrawsWithoutADisplay)
     EXPECT_EQ(d.dir.read("err.txt"), "");
     EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(651, 400));
 }
+#endif
 
 TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
 {
@@ -403,18 +417,23 @@ TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
     ASSERT_TRUE(UlozTarifu(dir.file("in use.tfa"), t, 2, quiet));
     dir.write("sviatky.dat", "");
     dir.write("evidor.log", "03.05.2000 10:00:00 St 0:02:00 300 2 0 0 1 1 Wrong impulses\n");
+#ifdef _WIN32
+    // The registry of the test run's own Wine prefix; the tests of this program take turns
+    // with it (tests/tools/CMakeLists.txt).
+    WinHive registry;
+    ASSERT_TRUE(registry.createKey("Software\\Linkora\\Spy\\Tarifa"));
+    ASSERT_TRUE(registry.writeString("Software\\Linkora\\Spy\\Tarifa", "Tarif", "in use.tfa"));
+    const auto r = cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5"});
+    registry.deleteKey("Software\\Linkora");
+#else
     std::filesystem::create_directories(config.file("Linkora"));
     config.write("Linkora/registry.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
                                          "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Tarifa]\r\n"
                                          "\"Tarif\"=\"in use.tfa\"\r\n");
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedValue = saved ? saved : "";
-    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    test::ScopedEnv env;
+    env.set("XDG_CONFIG_HOME", config.path());
     const auto r = cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5"});
-    if (saved)
-        ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
+#endif
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, "1\t1\t2\t300\t3\t300\n");
 }
