@@ -132,6 +132,13 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     if (!replaced &&
         !MoveFileExW(tmp.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return failed("Cannot replace ", GetLastError());
+    // Not every ReplaceFileW keeps the hidden and system attributes (Wine's does not).
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) && (attributes & kept)) {
+        const DWORD now = GetFileAttributesW(target->c_str());
+        if (now != INVALID_FILE_ATTRIBUTES && (now & kept) != (attributes & kept))
+            SetFileAttributesW(target->c_str(), (now & ~kept & ~FILE_ATTRIBUTE_NORMAL) | (attributes & kept));
+    }
     return std::nullopt;
 }
 #else

@@ -153,6 +153,7 @@ TEST(WmfWriterTest, FinishedWriterRefusesMoreRecords)
     EXPECT_THROW(w.rectangle(0, 0, 1, 1), std::logic_error);
 }
 
+#ifndef _WIN32 // libwmf's reader runs on Linux only
 // libwmf is an independent reader: it must take every record the chart uses.
 TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
 {
@@ -204,3 +205,4 @@ TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
     EXPECT_NE(svg.find("tvrtok</text>"), std::string::npos);
     EXPECT_EQ(dir.read("err.txt").find("ERROR"), std::string::npos) << dir.read("err.txt");
 }
+#endif

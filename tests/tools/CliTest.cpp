@@ -9,8 +9,13 @@
 #include <QImage>
 #include <QXmlStreamReader>
 #endif
+#include "platform/AtomicFile.h"
+#include "platform/NativePath.h"
+
 #ifdef _WIN32
 #include "platform/WinHive.h"
+
+#include <windows.h>
 #endif
 
 #include <gtest/gtest.h>
@@ -437,3 +442,101 @@ TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, "1\t1\t2\t300\t3\t300\n");
 }
+
+namespace {
+
+// The same program directory twice: once under a plain name, once under one outside ASCII.
+struct TwinDirs
+{
+    test::TempDir root;
+    std::string plain = root.file("plain");
+    std::string named = root.file("Účty č. 2");
+    TwinDirs()
+    {
+        TTarifa t;
+        t.popis = "Večerná";
+        t.pasma = {TPasmo{0.0, timeOfDay(23, 59, 59), 100, 60, false}, TPasmo{0.0, 0.0, 50, 120, true}};
+        test::RecordingPrompts quiet;
+        for (const std::string& dir : {plain, named}) {
+            std::filesystem::create_directory(pathFromUtf8(dir));
+            EXPECT_TRUE(UlozTarifu(joinPath(dir, "Telekom – deň.tfa"), t, 2, quiet));
+            EXPECT_FALSE(writeFileAtomically(joinPath(dir, "sviatky.dat"), "01.05.2000   Sviatok pr\xE1\x63\x65\r\n"));
+            EXPECT_FALSE(writeFileAtomically(joinPath(dir, "evidor.log"), kLog));
+        }
+    }
+    std::vector<std::string> args(const char* command, const std::string& dir) const
+    {
+        return {command, "--dir", dir, "--year", "2000", "--month", "5", "--locale", "sk", "--tariff",
+                "Telekom – deň.tfa"};
+    }
+};
+
+} // namespace
+
+// The log, the tariff and the holidays of a program folder named outside ASCII read as those of
+// any other folder.
+TEST(CliTest, ProgramFolderNamedOutsideAscii)
+{
+    TwinDirs d;
+    for (const char* command : {"rows", "totals", "validate", "stats"}) {
+        const auto plain = cli(d.args(command, d.plain));
+        const auto named = cli(d.args(command, d.named));
+        EXPECT_EQ(named.code, plain.code) << command << named.err;
+        EXPECT_EQ(named.out, plain.out) << command;
+        EXPECT_EQ(named.err, plain.err) << command;
+        EXPECT_EQ(named.err, "") << command;
+    }
+    EXPECT_NE(cli(d.args("totals", d.named)).out, "");
+}
+
+#ifdef _WIN32
+namespace {
+
+// evidor-cli.exe as a Windows user starts it: the command line is wide, the output goes to a
+// file. Returns the exit code and the output.
+std::pair<int, std::string> runProgram(const std::vector<std::string>& args, const test::TempDir& dir)
+{
+    wchar_t self[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const auto program = std::filesystem::path(std::wstring(self, n)).parent_path().parent_path().parent_path() /
+                         L"bin" / L"evidor-cli.exe";
+    std::wstring command = L"\"" + program.wstring() + L"\"";
+    for (const auto& a : args)
+        command += L" \"" + *wideFromUtf8(a) + L"\"";
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const std::wstring outPath = *wideFromUtf8(dir.file("out.txt"));
+    HANDLE out = CreateFileW(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = out;
+    si.hStdError = out;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        CloseHandle(out);
+        return {-1, "cannot start " + utf8FromPath(program)};
+    }
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    CloseHandle(out);
+    return {static_cast<int>(code), dir.read("out.txt")};
+}
+
+} // namespace
+
+TEST(CliTest, ProgramTakesAFolderNamedOutsideAsciiFromItsCommandLine)
+{
+    TwinDirs d;
+    for (const char* command : {"totals", "validate"}) {
+        const auto inProcess = cli(d.args(command, d.plain));
+        const auto [code, out] = runProgram(d.args(command, d.named), d.root);
+        EXPECT_EQ(code, inProcess.code) << command << out;
+        EXPECT_EQ(out, inProcess.out) << command;
+    }
+}
+#endif
