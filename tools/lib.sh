@@ -6,7 +6,7 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
 TEST_PACKAGES="libwmf-bin python3 python3-xlrd unrtf poppler-utils fonts-dejavu-core xvfb xauth mawk locales"
 RUN_PACKAGES="qt6-qpa-plugins fonts-dejavu-core xvfb xauth locales"
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
-WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64"
+WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
 
 ensure_packages() {
     missing=""

@@ -81,7 +81,8 @@ HANDLE createTemporary(const std::wstring& target, std::wstring& name)
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folder + L"." + file + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
                std::to_wstring(counter++) + L"-" + std::to_wstring(GetTickCount64() & 0xFFFF) + L".tmp";
-        HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE h =
+            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return h;
     }
@@ -126,15 +127,16 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     }
     CloseHandle(h);
     // ReplaceFileW keeps the replaced file's attributes and permissions; a new file is moved.
-    const bool replaced =
-        attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-        ReplaceFileW(target->c_str(), tmp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    const bool replaced = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                          ReplaceFileW(target->c_str(), tmp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                       nullptr, nullptr);
     if (!replaced &&
         !MoveFileExW(tmp.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return failed("Cannot replace ", GetLastError());
     // Not every ReplaceFileW keeps the hidden and system attributes (Wine's does not).
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) && (attributes & kept)) {
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        (attributes & kept)) {
         const DWORD now = GetFileAttributesW(target->c_str());
         if (now != INVALID_FILE_ATTRIBUTES && (now & kept) != (attributes & kept))
             SetFileAttributesW(target->c_str(), (now & ~kept & ~FILE_ATTRIBUTE_NORMAL) | (attributes & kept));

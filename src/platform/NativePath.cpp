@@ -4,7 +4,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <shellapi.h>
+
+#include <shellapi.h> // needs windows.h first
 #endif
 
 namespace evidor {
@@ -37,12 +38,13 @@ std::optional<std::wstring> wideFromUtf8(std::string_view utf8)
         return std::wstring();
     if (!isValidUtf8(utf8) || utf8.find('\0') != std::string_view::npos)
         return std::nullopt;
-    const int n =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                      static_cast<int>(utf8.size()), nullptr, 0);
     if (n <= 0)
         return std::nullopt;
     std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), out.data(),
+                        n);
     return out;
 }
 
@@ -50,8 +52,8 @@ std::string utf8FromWide(std::wstring_view wide)
 {
     if (wide.empty())
         return {};
-    const int n =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                      nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
     if (n > 0)
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr,
@@ -119,7 +121,8 @@ std::vector<FolderEntry> listFolder(const std::string& dir)
 {
     std::vector<FolderEntry> entries;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(pathFromUtf8(dir), ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(pathFromUtf8(dir), ec), end; !ec && it != end;
+         it.increment(ec)) {
         FolderEntry e;
         e.name = utf8FromPath(it->path().filename());
         std::error_code fec;

@@ -22,8 +22,8 @@ std::string withNativeSeparators(std::string path);
 /// One name in a folder, as ZoznamTarif lists them.
 struct FolderEntry
 {
-    std::string name;          ///< UTF-8
-    bool regularFile = false;  ///< a plain file, following a link
+    std::string name;            ///< UTF-8
+    bool regularFile = false;    ///< a plain file, following a link
     bool hiddenOrSystem = false; ///< Windows' hidden or system attribute; a leading dot elsewhere
 };
 

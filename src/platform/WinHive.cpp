@@ -76,7 +76,7 @@ bool WinHive::createKey(std::string_view path)
     Key key;
     const auto wide = keyPath(path);
     return wide && RegCreateKeyExW(HKEY_CURRENT_USER, wide->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, nullptr, key.out(), nullptr) == ERROR_SUCCESS;
+                                   KEY_ALL_ACCESS, nullptr, key.out(), nullptr) == ERROR_SUCCESS;
 }
 
 std::optional<HiveValue> WinHive::readValue(std::string_view path, std::string_view name)

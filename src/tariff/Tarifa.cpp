@@ -154,7 +154,8 @@ std::vector<std::string> ZoznamTarif(const std::string& dir)
     // Hidden and system files (and names with a leading dot) are not the user's tariffs.
     std::vector<std::string> names;
     for (FolderEntry& e : listFolder(dir)) {
-        if (e.name.empty() || e.name.front() == '.' || e.hiddenOrSystem || !endsWithTfa(e.name) || !e.regularFile)
+        if (e.name.empty() || e.name.front() == '.' || e.hiddenOrSystem || !endsWithTfa(e.name) ||
+            !e.regularFile)
             continue;
         names.push_back(std::move(e.name));
     }

@@ -1,7 +1,7 @@
 #include "charts/WmfWriter.h"
 
-#include "support/WmfRecords.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 
 #include <gtest/gtest.h>
 

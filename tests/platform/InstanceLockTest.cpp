@@ -43,8 +43,8 @@ public:
         const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
         const std::wstring program =
             (std::filesystem::path(std::wstring(self, n)).parent_path() / LOCK_HOLDER).wstring();
-        std::wstring command = L"\"" + program + L"\" \"" + *wideFromUtf8(name) + L"\" \"" +
-                               *wideFromUtf8(signal) + L"\"";
+        std::wstring command =
+            L"\"" + program + L"\" \"" + *wideFromUtf8(name) + L"\" \"" + *wideFromUtf8(signal) + L"\"";
         STARTUPINFOW si{};
         si.cb = sizeof si;
         m_started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -57,8 +57,14 @@ public:
         m_started = ::posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, environ) == 0;
 #endif
     }
-    ~Holder() { exitCode(); }
-    bool started() const { return m_started; }
+    ~Holder()
+    {
+        exitCode();
+    }
+    bool started() const
+    {
+        return m_started;
+    }
     /// Waits for the holder to end.
     int exitCode()
     {

@@ -2,8 +2,8 @@
 #include "ScriptedHive.h"
 #include "settings/RegIniFile.h"
 #include "support/RecordingPrompts.h"
-#include "support/TestHive.h"
 #include "support/TempDir.h"
+#include "support/TestHive.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -283,10 +283,10 @@ TEST(MeterSettingsTest, AValueOfAnotherTypeStopsTheLoading)
 {
     Fixture f;
     f.file.load("Windows Registry Editor Version 5.00\r\n"
-                                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
-                                "\"lCasImpulzuLeft\"=\"1\"\r\n"
-                                "\"lCenaTop\"=dword:00000001\r\n"
-                                "\"lCasSpojeniaLeft\"=\"3\"\r\n");
+                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
+                "\"lCasImpulzuLeft\"=\"1\"\r\n"
+                "\"lCenaTop\"=dword:00000001\r\n"
+                "\"lCasSpojeniaLeft\"=\"3\"\r\n");
     const TMeterSettings s = LoadMeterSettings(f.hive, f.prompts);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Invalid data type for 'lCenaTop'"});
     EXPECT_EQ(s.textElement("lCasImpulzu")->Left, 1);
@@ -402,8 +402,8 @@ TEST(MeterSettingsTest, ReadsTheValidationFlagAsTheMainWindowStarts)
 
     Fixture f;
     f.file.load("Windows Registry Editor Version 5.00\r\n"
-                                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
-                                "\"kontrola\"=dword:00000000\r\n");
+                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
+                "\"kontrola\"=dword:00000000\r\n");
     EXPECT_TRUE(readKontrola(f.hive, f.prompts));
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Invalid data type for 'kontrola'"});
 }

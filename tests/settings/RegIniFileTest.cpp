@@ -1,8 +1,8 @@
 #include "settings/RegIniFile.h"
 #include "ScriptedHive.h"
 #include "support/RecordingPrompts.h"
-#include "support/TestHive.h"
 #include "support/TempDir.h"
+#include "support/TestHive.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,10 @@ TEST(RegIniFileTest, ReadsStringsAndRefusesOtherTypes)
 {
     Fixture f;
     f.file.load("Windows Registry Editor Version 5.00\r\n"
-                                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
-                                "\"prazdny\"=\"\"\r\n"
-                                "\"cesta\"=hex(2):43,00,3a,00,5c,00,00,00\r\n"
-                                "\"lCenaLeft\"=dword:00000035\r\n");
+                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
+                "\"prazdny\"=\"\"\r\n"
+                "\"cesta\"=hex(2):43,00,3a,00,5c,00,00,00\r\n"
+                "\"lCenaLeft\"=dword:00000035\r\n");
     TRegIniFile ini(f.hive, "Software\\Linkora\\Spy");
     EXPECT_EQ(ini.readString("Vzhlad", "prazdny", "x"), "");
     EXPECT_EQ(ini.readString("Vzhlad", "cesta", "x"), "C:\\");

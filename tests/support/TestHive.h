@@ -38,7 +38,10 @@ public:
         WinHive(std::string()).deleteKey(m_root);
         WinHive(std::string()).createKey(m_root);
     }
-    ~TestHive() override { WinHive(std::string()).deleteKey(m_root); }
+    ~TestHive() override
+    {
+        WinHive(std::string()).deleteKey(m_root);
+    }
 #else
         : m_hive(m_dir.file("registry.reg"), prompts)
     {
@@ -64,11 +67,20 @@ public:
 
 #ifndef _WIN32
     /// The .reg file as written.
-    std::string fileText() const { return m_dir.read("registry.reg"); }
+    std::string fileText() const
+    {
+        return m_dir.read("registry.reg");
+    }
 #endif
 
-    bool keyExists(std::string_view path) override { return m_hive.keyExists(path); }
-    bool createKey(std::string_view path) override { return m_hive.createKey(path); }
+    bool keyExists(std::string_view path) override
+    {
+        return m_hive.keyExists(path);
+    }
+    bool createKey(std::string_view path) override
+    {
+        return m_hive.createKey(path);
+    }
     std::optional<HiveValue> readValue(std::string_view path, std::string_view name) override
     {
         return m_hive.readValue(path, name);
@@ -81,8 +93,14 @@ public:
     {
         return m_hive.deleteValue(path, name);
     }
-    bool deleteKey(std::string_view path) override { return m_hive.deleteKey(path); }
-    std::vector<std::string> subkeyNames(std::string_view path) override { return m_hive.subkeyNames(path); }
+    bool deleteKey(std::string_view path) override
+    {
+        return m_hive.deleteKey(path);
+    }
+    std::vector<std::string> subkeyNames(std::string_view path) override
+    {
+        return m_hive.subkeyNames(path);
+    }
     std::optional<std::size_t> applyChanges(const std::vector<HiveChange>& changes) override
     {
         return m_hive.applyChanges(changes);
@@ -90,13 +108,16 @@ public:
 
 private:
 #ifdef _WIN32
-    static std::wstring wide(std::string_view utf8) { return wideFromUtf8(utf8).value_or(L"?"); }
+    static std::wstring wide(std::string_view utf8)
+    {
+        return wideFromUtf8(utf8).value_or(L"?");
+    }
 
     void store(const RegKey& key, const std::string& path)
     {
         HKEY h = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, wide(path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &h, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, wide(path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &h, nullptr),
                   ERROR_SUCCESS)
             << path;
         for (const RegValue& v : key.values)

@@ -460,14 +460,15 @@ struct TwinDirs
         for (const std::string& dir : {plain, named}) {
             std::filesystem::create_directory(pathFromUtf8(dir));
             EXPECT_TRUE(UlozTarifu(joinPath(dir, "Telekom – deň.tfa"), t, 2, quiet));
-            EXPECT_FALSE(writeFileAtomically(joinPath(dir, "sviatky.dat"), "01.05.2000   Sviatok pr\xE1\x63\x65\r\n"));
+            EXPECT_FALSE(
+                writeFileAtomically(joinPath(dir, "sviatky.dat"), "01.05.2000   Sviatok pr\xE1\x63\x65\r\n"));
             EXPECT_FALSE(writeFileAtomically(joinPath(dir, "evidor.log"), kLog));
         }
     }
     std::vector<std::string> args(const char* command, const std::string& dir) const
     {
-        return {command, "--dir", dir, "--year", "2000", "--month", "5", "--locale", "sk", "--tariff",
-                "Telekom – deň.tfa"};
+        return {command,    "--dir", dir,        "--year",           "2000", "--month", "5",
+                "--locale", "sk",    "--tariff", "Telekom – deň.tfa"};
     }
 };
 
@@ -498,8 +499,9 @@ std::pair<int, std::string> runProgram(const std::vector<std::string>& args, con
 {
     wchar_t self[MAX_PATH];
     const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const auto program = std::filesystem::path(std::wstring(self, n)).parent_path().parent_path().parent_path() /
-                         L"bin" / L"evidor-cli.exe";
+    const auto program =
+        std::filesystem::path(std::wstring(self, n)).parent_path().parent_path().parent_path() / L"bin" /
+        L"evidor-cli.exe";
     std::wstring command = L"\"" + program.wstring() + L"\"";
     for (const auto& a : args)
         command += L" \"" + *wideFromUtf8(a) + L"\"";
@@ -514,7 +516,8 @@ std::pair<int, std::string> runProgram(const std::vector<std::string>& args, con
     si.hStdError = out;
     si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                        &pi)) {
         CloseHandle(out);
         return {-1, "cannot start " + utf8FromPath(program)};
     }

@@ -18,6 +18,6 @@ int main(int argc, char** argv)
 #endif
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args = evidor::utf8Arguments(argc, argv);
-    return evidor::runCli(std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end()), std::cout,
-                          std::cerr);
+    return evidor::runCli(std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end()),
+                          std::cout, std::cerr);
 }
