@@ -1,6 +1,6 @@
 #include "Cli.h"
 #include "support/RecordingPrompts.h"
-#include "support/SystemLocale.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
