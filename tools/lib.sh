@@ -13,6 +13,8 @@ DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 
 # unrtf, pdftotext), git for the file-name check, clang-format for the format check, mawk for
 # the benchmarks' reference.
 TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk"
+# Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
+WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
 
 ensure_packages() {
     missing=""

@@ -6,6 +6,10 @@
 #include <fstream>
 
 #ifdef _WIN32
+#include "platform/NativePath.h"
+
+#include <algorithm>
+#include <atomic>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -19,12 +23,14 @@ std::string joinPath(const std::string& dir, const std::string& name)
 {
 #ifdef _WIN32
     constexpr char sep = '\\';
+    const bool ends = !dir.empty() && (dir.back() == sep || dir.back() == '/');
 #else
     constexpr char sep = '/';
+    const bool ends = !dir.empty() && dir.back() == sep;
 #endif
     if (dir.empty())
         return name;
-    return dir.back() == sep ? dir + name : dir + sep + name;
+    return ends ? dir + name : dir + sep + name;
 }
 
 namespace {
@@ -39,11 +45,24 @@ WriteError fault(WriteFault kind, std::string text)
 #ifdef _WIN32
 namespace {
 
-// The read-only attribute is what Windows users set to protect a file. A folder in the file's
-// place fails at the rename.
-std::optional<WriteError> refusedTarget(const std::string& path)
+std::string systemText(DWORD code)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring w = n && text ? std::wstring(text, n) : L"error " + std::to_wstring(code);
+    if (text)
+        LocalFree(text);
+    while (!w.empty() && (w.back() == L'\n' || w.back() == L'\r' || w.back() == L' ' || w.back() == L'.'))
+        w.pop_back();
+    return utf8FromWide(w);
+}
+
+// The read-only attribute is what Windows users set to protect a file; the replace would clear
+// it silently. A folder in the file's place fails at the replace.
+std::optional<WriteError> refusedTarget(const std::string& path, DWORD attributes)
+{
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
     if (attributes & FILE_ATTRIBUTE_READONLY)
@@ -51,28 +70,76 @@ std::optional<WriteError> refusedTarget(const std::string& path)
     return std::nullopt;
 }
 
+// A name of its own in the target's folder: two writers of one file (or of files whose names
+// differ in letter case only) never share a temporary.
+HANDLE createTemporary(const std::wstring& target, std::wstring& name)
+{
+    static std::atomic<unsigned> counter{0};
+    const auto slash = target.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
+    const std::wstring file = slash == std::wstring::npos ? target : target.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + L"." + file + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+               std::to_wstring(counter++) + L"-" + std::to_wstring(GetTickCount64() & 0xFFFF) + L".tmp";
+        HANDLE h =
+            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return h;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
 } // namespace
 
 std::optional<WriteError> writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    if (auto refused = refusedTarget(path))
+    const auto target = wideFromUtf8(path);
+    if (!target || target->empty())
+        return fault(WriteFault::FolderRefused, "Cannot create " + path + ": not a valid file name");
+    const DWORD attributes = GetFileAttributesW(target->c_str());
+    if (auto refused = refusedTarget(path, attributes))
         return refused;
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return fault(WriteFault::FolderRefused, "Cannot create " + tmp);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return fault(WriteFault::WriteFailed, "Cannot write " + tmp);
+
+    std::wstring tmp;
+    const HANDLE h = createTemporary(*target, tmp);
+    if (h == INVALID_HANDLE_VALUE)
+        return fault(WriteFault::FolderRefused,
+                     "Cannot create a file beside " + path + ": " + systemText(GetLastError()));
+    auto failed = [&](const char* what, DWORD code) {
+        DeleteFileW(tmp.c_str());
+        return fault(WriteFault::WriteFailed, what + path + ": " + systemText(code));
+    };
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+            const DWORD code = GetLastError();
+            CloseHandle(h);
+            return failed("Cannot write ", code);
         }
+        done += written;
     }
-    if (!MoveFileExA(tmp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        std::remove(tmp.c_str());
-        return fault(WriteFault::WriteFailed, "Cannot replace " + path);
+    if (!FlushFileBuffers(h)) {
+        const DWORD code = GetLastError();
+        CloseHandle(h);
+        return failed("Cannot write ", code);
+    }
+    CloseHandle(h);
+    // ReplaceFileW keeps the replaced file's attributes and permissions; a new file is moved.
+    const bool replaced = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                          ReplaceFileW(target->c_str(), tmp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                       nullptr, nullptr);
+    if (!replaced &&
+        !MoveFileExW(tmp.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return failed("Cannot replace ", GetLastError());
+    // Not every ReplaceFileW keeps the hidden and system attributes (Wine's does not).
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        (attributes & kept)) {
+        const DWORD now = GetFileAttributesW(target->c_str());
+        if (now != INVALID_FILE_ATTRIBUTES && (now & kept) != (attributes & kept))
+            SetFileAttributesW(target->c_str(), (now & ~kept & ~FILE_ATTRIBUTE_NORMAL) | (attributes & kept));
     }
     return std::nullopt;
 }

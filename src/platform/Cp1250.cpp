@@ -1,5 +1,9 @@
 #include "Cp1250.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace evidor {
 
 namespace {
@@ -18,10 +22,73 @@ constexpr char16_t kHigh[128] = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+#ifdef _WIN32
+// The meter writes in the system's ANSI code page: Windows-1250 on a Slovak Windows, which the
+// table above reads with every byte kept; another code page goes through Windows itself.
+bool ansiIsCp1250()
+{
+    static const bool is1250 = GetACP() == 1250;
+    return is1250;
+}
+
+std::string ansiToUtf8(std::string_view bytes)
+{
+    std::string out;
+    if (bytes.empty())
+        return out;
+    const int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        char32_t c = static_cast<char16_t>(wide[i]);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(wide[++i]) - 0xDC00);
+        else if (c >= 0xD800 && c < 0xE000)
+            c = 0xFFFD;
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+// Nothing when a character has no byte of its own in the code page: Windows would put a "?" or
+// a look-alike in its place.
+std::optional<std::string> utf8ToAnsi(std::string_view text)
+{
+    std::wstring wide;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto cp = decodeUtf8(text, i);
+        if (!cp)
+            return std::nullopt;
+        if (*cp >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((*cp - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((*cp - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(*cp);
+        }
+    }
+    if (wide.empty())
+        return std::string();
+    BOOL lossy = FALSE;
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                      static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
+    if (n <= 0 || lossy)
+        return std::nullopt;
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), out.data(),
+                        n, nullptr, nullptr);
+    return out;
+}
+#endif
+
 } // namespace
 
 std::string cp1250ToUtf8(std::string_view bytes)
 {
+#ifdef _WIN32
+    if (!ansiIsCp1250())
+        return ansiToUtf8(bytes);
+#endif
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (unsigned char b : bytes)
@@ -31,6 +98,10 @@ std::string cp1250ToUtf8(std::string_view bytes)
 
 std::optional<std::string> utf8ToCp1250(std::string_view text)
 {
+#ifdef _WIN32
+    if (!ansiIsCp1250())
+        return utf8ToAnsi(text);
+#endif
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

@@ -8,7 +8,8 @@
 
 namespace evidor {
 
-/// The meter's files are in Windows-1250; these convert between them and UTF-8.
+/// The meter's files are in Windows-1250 (on Windows: the system's ANSI code page, which is
+/// Windows-1250 on a Slovak Windows); these convert between them and UTF-8.
 std::string cp1250ToUtf8(std::string_view bytes);
 /// Nothing when the text holds a character Windows-1250 cannot hold, or is not strict UTF-8.
 std::optional<std::string> utf8ToCp1250(std::string_view text);

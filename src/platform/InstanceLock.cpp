@@ -1,6 +1,8 @@
 #include "InstanceLock.h"
 
 #ifdef _WIN32
+#include "platform/NativePath.h"
+
 #include <windows.h>
 #else
 #include <cstdlib>
@@ -14,8 +16,17 @@ namespace evidor {
 #ifdef _WIN32
 InstanceLock::InstanceLock(const std::string& name)
 {
-    m_handle = CreateMutexA(nullptr, FALSE, name.c_str());
-    m_acquired = m_handle != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
+    // The mutex is never owned: that it exists is the lock, and Windows removes it when its last
+    // handle closes, also on a crash.
+    const auto wide = wideFromUtf8(name);
+    m_handle = wide ? CreateMutexW(nullptr, FALSE, wide->c_str()) : nullptr;
+    if (!m_handle) {
+        // Access is denied only to a mutex that exists, made by another user's process of this
+        // session; other failures cannot tell, and starting is better than refusing to.
+        m_acquired = GetLastError() != ERROR_ACCESS_DENIED;
+        return;
+    }
+    m_acquired = GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
 InstanceLock::~InstanceLock()

@@ -8,7 +8,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #ifdef _WIN32
+#include "platform/NativePath.h"
+
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -21,7 +24,19 @@ namespace {
 using StatBuf = struct _stat64;
 int openRead(const std::string& path)
 {
-    return ::_open(path.c_str(), _O_RDONLY | _O_BINARY);
+    const auto wide = wideFromUtf8(path);
+    if (!wide) {
+        errno = ENOENT; // no file can have that name
+        return -1;
+    }
+    const int fd = ::_wopen(wide->c_str(), _O_RDONLY | _O_BINARY);
+    // Windows refuses to open a folder with "access denied"; it is no file rather than locked.
+    if (fd < 0 && errno == EACCES) {
+        const DWORD attributes = GetFileAttributesW(wide->c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            errno = EISDIR;
+    }
+    return fd;
 }
 int statOf(int fd, StatBuf& st)
 {

@@ -1,40 +1,18 @@
 #include "WinHive.h"
 
+#include "platform/NativePath.h"
+
 #include <windows.h>
 
 namespace evidor {
 
 namespace {
 
-std::wstring widen(std::string_view text)
+// A name or text that is not UTF-8 has no UTF-16 form; the call then fails as it does for a
+// name the registry refuses.
+std::optional<std::wstring> widen(std::string_view text)
 {
-    if (text.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                      static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                            out.data(), n);
-    return out;
-}
-
-std::string narrow(const wchar_t* text, std::size_t length)
-{
-    if (length == 0)
-        return {};
-    const int n =
-        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-/// The registry refuses key paths with a leading backslash; the interface ignores them.
-std::wstring keyPath(std::string_view path)
-{
-    return widen(joinKeyPath(path, {}));
+    return wideFromUtf8(text);
 }
 
 class Key
@@ -49,9 +27,9 @@ public:
     Key(const Key&) = delete;
     Key& operator=(const Key&) = delete;
 
-    bool open(std::string_view path, REGSAM access)
+    bool open(const std::optional<std::wstring>& path, REGSAM access)
     {
-        return RegOpenKeyExW(HKEY_CURRENT_USER, keyPath(path).c_str(), 0, access, &m_handle) == ERROR_SUCCESS;
+        return path && RegOpenKeyExW(HKEY_CURRENT_USER, path->c_str(), 0, access, &m_handle) == ERROR_SUCCESS;
     }
     HKEY handle() const { return m_handle; }
     HKEY* out() { return &m_handle; }
@@ -81,25 +59,35 @@ bool deleteTree(HKEY parent, const std::wstring& name)
 
 } // namespace
 
+// The registry refuses key paths with a leading backslash; the interface ignores them.
+std::optional<std::wstring> WinHive::keyPath(std::string_view path) const
+{
+    return widen(joinKeyPath(m_root, path));
+}
+
 bool WinHive::keyExists(std::string_view path)
 {
     Key key;
-    return key.open(path, KEY_READ);
+    return key.open(keyPath(path), KEY_READ);
 }
 
 bool WinHive::createKey(std::string_view path)
 {
     Key key;
-    return RegCreateKeyExW(HKEY_CURRENT_USER, keyPath(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, nullptr, key.out(), nullptr) == ERROR_SUCCESS;
+    const auto wide = keyPath(path);
+    return wide && RegCreateKeyExW(HKEY_CURRENT_USER, wide->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                   KEY_ALL_ACCESS, nullptr, key.out(), nullptr) == ERROR_SUCCESS;
 }
 
 std::optional<HiveValue> WinHive::readValue(std::string_view path, std::string_view name)
 {
     Key key;
-    if (!key.open(path, KEY_READ))
+    if (!key.open(keyPath(path), KEY_READ))
         return std::nullopt;
-    const std::wstring valueName = widen(name);
+    const auto wideName = widen(name);
+    if (!wideName)
+        return std::nullopt;
+    const std::wstring& valueName = *wideName;
     DWORD type = 0;
     DWORD size = 0;
     LONG r = RegQueryValueExW(key.handle(), valueName.c_str(), nullptr, &type, nullptr, &size);
@@ -120,29 +108,30 @@ std::optional<HiveValue> WinHive::readValue(std::string_view path, std::string_v
         return std::nullopt;
     value.type = type;
     data.resize(size / sizeof(wchar_t));
-    value.text = narrow(data.c_str(), wcsnlen(data.c_str(), data.size()));
+    value.text = utf8FromWide(std::wstring_view(data.c_str(), wcsnlen(data.c_str(), data.size())));
     return value;
 }
 
 bool WinHive::writeString(std::string_view path, std::string_view name, std::string_view text)
 {
     Key key;
-    if (!key.open(path, KEY_SET_VALUE))
+    if (!key.open(keyPath(path), KEY_SET_VALUE))
         return false;
-    const std::wstring data = widen(text);
-    const std::wstring valueName = widen(name);
-    if ((data.empty() && !text.empty()) || (valueName.empty() && !name.empty()))
+    const auto data = widen(text);
+    const auto valueName = widen(name);
+    if (!data || !valueName)
         return false;
-    return RegSetValueExW(key.handle(), valueName.c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(data.c_str()),
-                          static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    return RegSetValueExW(key.handle(), valueName->c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(data->c_str()),
+                          static_cast<DWORD>((data->size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
 bool WinHive::deleteValue(std::string_view path, std::string_view name)
 {
     Key key;
-    return key.open(path, KEY_SET_VALUE) &&
-           RegDeleteValueW(key.handle(), widen(name).c_str()) == ERROR_SUCCESS;
+    const auto valueName = widen(name);
+    return valueName && key.open(keyPath(path), KEY_SET_VALUE) &&
+           RegDeleteValueW(key.handle(), valueName->c_str()) == ERROR_SUCCESS;
 }
 
 bool WinHive::deleteKey(std::string_view path)
@@ -150,20 +139,22 @@ bool WinHive::deleteKey(std::string_view path)
     auto parts = splitKeyPath(path);
     if (parts.empty())
         return false;
-    const std::wstring last = widen(parts.back());
+    const auto last = widen(parts.back());
+    if (!last)
+        return false;
     parts.pop_back();
     std::string parent;
     for (const auto& part : parts)
         parent = joinKeyPath(parent, part);
     Key key;
-    return key.open(parent, KEY_READ | KEY_WRITE) && deleteTree(key.handle(), last);
+    return key.open(keyPath(parent), KEY_READ | KEY_WRITE) && deleteTree(key.handle(), *last);
 }
 
 std::vector<std::string> WinHive::subkeyNames(std::string_view path)
 {
     std::vector<std::string> names;
     Key key;
-    if (!key.open(path, KEY_READ))
+    if (!key.open(keyPath(path), KEY_READ))
         return names;
     DWORD count = 0;
     DWORD maxLength = 0;
@@ -175,7 +166,7 @@ std::vector<std::string> WinHive::subkeyNames(std::string_view path)
         DWORD length = static_cast<DWORD>(buffer.size());
         if (RegEnumKeyExW(key.handle(), i, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr) ==
             ERROR_SUCCESS)
-            names.push_back(narrow(buffer.data(), length));
+            names.push_back(utf8FromWide(std::wstring_view(buffer.data(), length)));
     }
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/HiveBatch.h"
+#include "platform/NativePath.h"
 #include "settings/RegIniFile.h"
 
 #include <utility>
@@ -187,7 +188,8 @@ void collectAutostart(IHive& hive, bool start, std::string_view programDir)
 {
     TRegIniFile ini(hive, kRunKey);
     if (start)
-        ini.writeString("Run", "Linkora", joinPath(std::string(programDir), "Linkora.exe"));
+        ini.writeString("Run", "Linkora",
+                        withNativeSeparators(joinPath(std::string(programDir), "Linkora.exe")));
     else if (!ini.readString("Run", "Linkora", {}).empty())
         ini.deleteValue("Run", "Linkora");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
+#include "platform/NativePath.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -87,7 +88,7 @@ std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts,
             // Only a name that is not there at all is missing; anything else (a folder, no
             // permission, a path that cannot be looked at) may be a file worth keeping.
             std::error_code ec;
-            const auto type = std::filesystem::symlink_status(path, ec).type();
+            const auto type = std::filesystem::symlink_status(pathFromUtf8(path), ec).type();
             *state = type == std::filesystem::file_type::not_found ? SviatkyFile::Missing
                                                                    : SviatkyFile::Unreadable;
         }

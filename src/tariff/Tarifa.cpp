@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
+#include "platform/NativePath.h"
 #include "tariff/BandRecords.h"
 
 #include <algorithm>
@@ -150,14 +151,13 @@ std::optional<std::string> encodeTarifa(const TTarifa& tarifa, int bandCount)
 
 std::vector<std::string> ZoznamTarif(const std::string& dir)
 {
+    // Hidden and system files (and names with a leading dot) are not the user's tariffs.
     std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code fec;
-        if (name.empty() || name.front() == '.' || !endsWithTfa(name) || !it->is_regular_file(fec))
+    for (FolderEntry& e : listFolder(dir)) {
+        if (e.name.empty() || e.name.front() == '.' || e.hiddenOrSystem || !endsWithTfa(e.name) ||
+            !e.regularFile)
             continue;
-        names.push_back(name);
+        names.push_back(std::move(e.name));
     }
     return names;
 }
@@ -175,7 +175,7 @@ std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& pr
     if (r.formatError)
         prompts.messageBox(kFileError, kFileErrorCaption, IPrompts::Icon::Error, IPrompts::Buttons::OkCancel);
     if (r.bandsInFile > MaxPasiem)
-        prompts.message("Súbor s tarifou " + std::filesystem::path(path).filename().string() + " má " +
+        prompts.message("Súbor s tarifou " + utf8FromPath(pathFromUtf8(path).filename()) + " má " +
                         std::to_string(r.bandsInFile) + " pásiem, tarifa ich môže mať najviac " +
                         std::to_string(MaxPasiem) + ". Načítalo sa prvých " + std::to_string(MaxPasiem) +
                         " pásiem.");
@@ -212,8 +212,9 @@ void ZmazTarifu(const std::string& path)
 {
     // A folder of that name is not a tariff.
     std::error_code ec;
-    if (!std::filesystem::is_directory(path, ec))
-        std::filesystem::remove(path, ec);
+    const auto native = pathFromUtf8(path);
+    if (!std::filesystem::is_directory(native, ec))
+        std::filesystem::remove(native, ec);
 }
 
 } // namespace evidor

@@ -1,5 +1,7 @@
 #include "tariff/TarifaEditor.h"
 
+#include "platform/NativePath.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -89,7 +91,7 @@ int TarifaEditor::findIgnoringCase(const std::string& name) const
 
 std::string TarifaEditor::pathOf(const std::string& name) const
 {
-    return (std::filesystem::path(m_programDir) / name).string();
+    return utf8FromPath(pathFromUtf8(m_programDir) / pathFromUtf8(name));
 }
 
 void TarifaEditor::askToSave()
@@ -142,7 +144,7 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
     const std::string name = typed + ".tfa";
     const std::string path = pathOf(name);
     std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) &&
+    if (std::filesystem::exists(std::filesystem::symlink_status(pathFromUtf8(path), ec)) &&
         m_prompts.messageBox(replaceQuestion(name), kWarningCaption, IPrompts::Icon::Warning,
                              IPrompts::Buttons::YesNo) != IPrompts::Answer::Yes)
         return std::nullopt;
@@ -151,7 +153,7 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
     if (m_loaded && path == m_loadedPath)
         m_zmenena = false;
     VytvorTarifu(path);
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::is_regular_file(pathFromUtf8(path), ec)) {
         m_prompts.message("Súbor s tarifou '" + name + "' sa nedá vytvoriť.");
         return std::nullopt;
     }

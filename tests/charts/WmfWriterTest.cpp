@@ -150,6 +150,7 @@ TEST(WmfWriterTest, FinishedWriterRefusesMoreRecords)
     EXPECT_THROW(w.rectangle(0, 0, 1, 1), std::logic_error);
 }
 
+#ifndef _WIN32 // libwmf's reader runs on Linux only
 // libwmf is an independent reader: it must take every record the chart uses.
 TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
 {
@@ -198,3 +199,4 @@ TEST(WmfWriterTest, LibwmfReadsEveryKindOfRecord)
     EXPECT_NE(svg.find("tvrtok</text>"), std::string::npos);
     EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
 }
+#endif

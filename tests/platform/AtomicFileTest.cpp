@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "platform/NativePath.h"
+
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -59,7 +63,7 @@ TEST(AtomicFileTest, ReadOnlyFileIsLeftAsItWas)
         ASSERT_TRUE(err) << name;
         EXPECT_EQ(err->kind, WriteFault::TargetNotWritable) << name;
         EXPECT_NE(err->text.find(path), std::string::npos) << err->text;
-        EXPECT_EQ(fs::status(path).permissions(), perms) << name;
+        EXPECT_EQ(fs::status(path).permissions(), test::keptPermissions(perms)) << name;
         fs::permissions(path, fs::perms::owner_all);
         EXPECT_EQ(dir.read(name), "old") << name;
     }
@@ -84,7 +88,7 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions)
         dir.write("a.dat", "old");
         fs::permissions(path, perms);
         EXPECT_FALSE(writeFileAtomically(path, "new"));
-        EXPECT_EQ(fs::status(path).permissions(), perms);
+        EXPECT_EQ(fs::status(path).permissions(), test::keptPermissions(perms));
         fs::permissions(path, P::owner_all);
         EXPECT_EQ(dir.read("a.dat"), "new");
         fs::remove(path);
@@ -92,13 +96,77 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions)
     // A new file gets the usual permissions.
     EXPECT_FALSE(writeFileAtomically(dir.file("new.dat"), "x"));
     EXPECT_EQ(fs::status(dir.file("new.dat")).permissions(),
-              P::owner_read | P::owner_write | P::group_read | P::others_read);
+              test::keptPermissions(P::owner_read | P::owner_write | P::group_read | P::others_read));
 }
+
+// Names are UTF-8 inside the program and wide at every Windows call.
+TEST(AtomicFileTest, FolderAndFileNamesOutsideAsciiWork)
+{
+    test::TempDir dir;
+    fs::create_directory(pathFromUtf8(dir.file("Účty č. 2")));
+    const std::string path = joinPath(dir.file("Účty č. 2"), "sviatky – kópia.dat");
+    EXPECT_FALSE(writeFileAtomically(path, "prvé"));
+    EXPECT_FALSE(writeFileAtomically(path, "druhé"));
+    EXPECT_EQ(readWholeFile(path), "druhé");
+    EXPECT_EQ(dir.read("Účty č. 2/sviatky – kópia.dat"), "druhé");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(pathFromUtf8(dir.file("Účty č. 2"))))
+        names.push_back(utf8FromPath(e.path().filename()));
+    EXPECT_EQ(names, std::vector<std::string>{"sviatky – kópia.dat"});
+}
+
+// The temporary file has a name of its own: a file the user keeps beside the target under the
+// name a fixed temporary would take is never overwritten or moved.
+TEST(AtomicFileTest, TemporaryNamesNeverTakeAnExistingFile)
+{
+    test::TempDir dir;
+    for (const char* neighbour : {"a.dat.tmp", ".a.dat.tmp", "a.tmp"})
+        dir.write(neighbour, "keep");
+    EXPECT_FALSE(writeFileAtomically(dir.file("a.dat"), "new"));
+    EXPECT_FALSE(writeFileAtomically(dir.file("a.dat"), "newer"));
+    EXPECT_EQ(dir.read("a.dat"), "newer");
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path()))
+        ++files;
+    EXPECT_EQ(files, 4);
+    for (const char* neighbour : {"a.dat.tmp", ".a.dat.tmp", "a.tmp"})
+        EXPECT_EQ(dir.read(neighbour), "keep") << neighbour;
+}
+
+#ifdef _WIN32
+// The attributes the user gave the file stay with it (a replace would give the new file its
+// own); the read-only attribute refuses the write, alone or with others.
+TEST(AtomicFileTest, ReplacedFileKeepsItsAttributes)
+{
+    test::TempDir dir;
+    const std::wstring path = *wideFromUtf8(dir.file("a.dat"));
+    dir.write("a.dat", "old");
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_FALSE(writeFileAtomically(dir.file("a.dat"), "new"));
+    EXPECT_EQ(dir.read("a.dat"), "new");
+    EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    const auto err = writeFileAtomically(dir.file("a.dat"), "newer");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->kind, WriteFault::TargetNotWritable);
+    const DWORD both = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & both, both);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(dir.read("a.dat"), "new");
+}
+#endif
 
 TEST(AtomicFileTest, JoinsPaths)
 {
+#ifdef _WIN32
+    EXPECT_EQ(joinPath("C:\\Meter", "evidor.log"), "C:\\Meter\\evidor.log");
+    EXPECT_EQ(joinPath("C:\\", "x"), "C:\\x");
+    EXPECT_EQ(joinPath("C:/Meter/", "x"), "C:/Meter/x");
+#else
     EXPECT_EQ(joinPath("/opt/evidor", "evidor.log"), "/opt/evidor/evidor.log");
     EXPECT_EQ(joinPath("/", "x"), "/x");
+#endif
     EXPECT_EQ(joinPath("", "x"), "x");
 }
 

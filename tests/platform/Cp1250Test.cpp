@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <cstdlib>
+#include <windows.h>
+#endif
+
 using namespace evidor;
 
 TEST(Cp1250Test, SlovakLettersBothWays)
@@ -63,3 +68,29 @@ TEST(Cp1250Test, HoldsItsTableAndNothingAroundIt)
     EXPECT_FALSE(utf8ToCp1250("\xC0\x80"));
     EXPECT_FALSE(fitsCp1250("a\xC0\x80"));
 }
+
+#ifdef _WIN32
+// The meter writes in the system's ANSI code page. The test run is a Slovak Windows
+// (Windows-1250); a second run of this test is a Western one (Windows-1252), named by
+// EVIDOR_ANSI_CODE_PAGE (tests/platform/CMakeLists.txt).
+TEST(Cp1250Test, TheSystemsAnsiCodePageIsTheMetersEncoding)
+{
+    const char* expected = std::getenv("EVIDOR_ANSI_CODE_PAGE");
+    const UINT acp = expected ? static_cast<UINT>(std::atoi(expected)) : 1250;
+    ASSERT_EQ(GetACP(), acp);
+    struct Case
+    {
+        const char* bytes;
+        const char* utf8;
+    };
+    const Case cp1250[] = {{"\xE8", "č"}, {"\x8A", "Š"}, {"\xBE", "ľ"}, {"\x80", "€"}};
+    const Case cp1252[] = {{"\xE8", "è"}, {"\x8A", "Š"}, {"\xBE", "¾"}, {"\x80", "€"}};
+    for (const Case& c : acp == 1250 ? cp1250 : cp1252) {
+        EXPECT_EQ(cp1250ToUtf8(c.bytes), c.utf8) << c.bytes;
+        EXPECT_EQ(utf8ToCp1250(c.utf8), c.bytes) << c.utf8;
+    }
+    // A character the code page has no byte for is refused, never written as a look-alike.
+    EXPECT_FALSE(utf8ToCp1250(acp == 1250 ? "è" : "č"));
+    EXPECT_FALSE(utf8ToCp1250("日本"));
+}
+#endif

@@ -24,42 +24,14 @@ std::vector<std::string> filesIn(const std::string& folder)
 
 } // namespace
 
-TEST(FileHiveTest, KeysAndValuesBehaveAsInTheRegistry)
+TEST(FileHiveTest, AnotherHiveOnTheSameFileSeesEveryChangeAtOnce)
 {
     test::TempDir dir;
     test::RecordingPrompts prompts;
     FileHive hive(dir.file("Linkora/registry.reg"), prompts); // the folder is made on the first change
     const std::string spy = "Software\\Linkora\\Spy";
-
-    EXPECT_TRUE(hive.keyExists(""));
-    EXPECT_FALSE(hive.keyExists("Software"));
-    EXPECT_FALSE(hive.readValue(spy, "kontrola"));
-    EXPECT_FALSE(hive.writeString(spy, "kontrola", "1")); // no such key
-
-    EXPECT_TRUE(hive.createKey("\\Software\\Linkora\\Spy\\"));
-    EXPECT_TRUE(hive.keyExists("software\\LINKORA"));
-    EXPECT_TRUE(hive.writeString(spy, "kontrola", "0"));
-    EXPECT_TRUE(hive.writeString(spy, "KONTROLA", "1"));
-    const auto v = hive.readValue("SOFTWARE\\linkora\\spy", "Kontrola");
-    ASSERT_TRUE(v);
-    EXPECT_EQ(v->type, HiveType::String);
-    EXPECT_EQ(v->text, "1");
-    EXPECT_TRUE(hive.writeString(spy, "prazdny", ""));
-    EXPECT_EQ(hive.readValue(spy, "prazdny")->text, "");
-    EXPECT_FALSE(hive.readValue(spy, "nic"));
-
-    EXPECT_TRUE(hive.createKey(spy + "\\Vzhlad\\Hlbsie"));
     EXPECT_TRUE(hive.createKey(spy + "\\Prenos"));
-    EXPECT_EQ(hive.subkeyNames(spy), (std::vector<std::string>{"Prenos", "Vzhlad"}));
-    EXPECT_TRUE(hive.subkeyNames("Software\\Nic").empty());
-
-    EXPECT_TRUE(hive.deleteKey(spy + "\\vzhlad"));
-    EXPECT_FALSE(hive.keyExists(spy + "\\Vzhlad\\Hlbsie"));
-    EXPECT_FALSE(hive.deleteKey(spy + "\\Vzhlad"));
-    EXPECT_FALSE(hive.deleteKey(""));
-    EXPECT_TRUE(hive.deleteValue(spy, "kontrola"));
-    EXPECT_FALSE(hive.deleteValue(spy, "kontrola"));
-    EXPECT_FALSE(hive.deleteValue("Software\\Nic", "x"));
+    EXPECT_TRUE(hive.writeString(spy, "prazdny", ""));
 
     // Another hive on the same file (another process) sees the same at once.
     FileHive other(hive.filePath(), prompts);

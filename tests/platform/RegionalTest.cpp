@@ -106,6 +106,32 @@ TEST(RegionalTest, ReadsStrictInt32)
     EXPECT_FALSE(parseInt32("+-5"));
 }
 
+#ifdef _WIN32
+// Windows names its locales with a hyphen; the user's own are the system's formats.
+TEST(RegionalTest, TakesTheFormatsOfANamedLocale)
+{
+    const auto sk = regionalFromLocale("sk-SK");
+    ASSERT_TRUE(sk);
+    EXPECT_EQ(*sk, slovakRegional());
+    EXPECT_EQ(formatNumber(1234567.891, 2, *sk), "1 234 567,89");
+
+    const auto us = regionalFromLocale("en-US");
+    ASSERT_TRUE(us);
+    EXPECT_EQ(us->decimalSeparator, ".");
+    EXPECT_EQ(us->thousandSeparator, ",");
+    EXPECT_EQ(us->dateSeparator, '.'); // "M/d/yyyy" is not day first: the meter's point stays
+    EXPECT_EQ(us->timeSeparator, ':');
+    EXPECT_EQ(us->longMonthNames[0], "January");
+
+    EXPECT_FALSE(regionalFromLocale("xx-NOWHERE"));
+}
+
+// The test run gives the programs a Slovak user (tests/CMakeLists.txt).
+TEST(RegionalTest, SystemFormatsAreTheUsersRegionalSettings)
+{
+    EXPECT_EQ(systemRegional(), slovakRegional());
+}
+#else
 TEST(RegionalTest, TakesTheFormatsOfANamedLocale)
 {
     const std::string locales = test::slovakLocales();
@@ -166,3 +192,4 @@ TEST(RegionalTest, SystemFormatsFollowTheEnvironmentAndLeaveTheProcessLocale)
         EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before) << what;
     }
 }
+#endif

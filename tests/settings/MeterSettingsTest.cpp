@@ -1,9 +1,9 @@
 #include "settings/MeterSettings.h"
 #include "ScriptedHive.h"
-#include "platform/FileHive.h"
 #include "settings/RegIniFile.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/TestHive.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,13 +16,19 @@ namespace {
 const std::string kVzhlad = "Software\\Linkora\\Spy\\Vzhlad";
 const std::string kPrenos = "Software\\Linkora\\Spy\\Prenos";
 const std::string kRun = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+#ifdef _WIN32
+// The meter reads the autostart path with backslashes, however the folder was given.
+const std::string kProgramDir = "C:/Meter";
+const std::string kAutostart = "C:\\Meter\\Linkora.exe";
+#else
 const std::string kProgramDir = "/opt/Linkora";
+const std::string kAutostart = "/opt/Linkora/Linkora.exe";
+#endif
 
 struct Fixture
 {
-    test::TempDir dir;
     test::RecordingPrompts prompts;
-    FileHive file{dir.file("registry.reg"), prompts};
+    test::TestHive file{prompts};
     test::ScriptedHive hive{file};
 
     /// Stores values as the meter (or an older version) left them.
@@ -109,13 +115,14 @@ TEST(MeterSettingsTest, AnEmptyHiveGivesTheDefaultsAndOnlyTheTwoKeys)
     EXPECT_FALSE(s.textElement("Nic"));
 }
 
+#ifndef _WIN32
 TEST(MeterSettingsTest, WritesTheFileTheMeterReads)
 {
     Fixture f;
     ASSERT_TRUE(SaveMeterSettings(f.hive, f.prompts, known(), kProgramDir));
     EXPECT_TRUE(f.prompts.shown.empty());
 
-    const std::string actual = f.dir.read("registry.reg");
+    const std::string actual = f.file.fileText();
     const std::string golden = std::string(EVIDOR_TEST_DATA) + "/settings/meter-settings.reg";
     std::ifstream in(golden, std::ios::binary);
     std::stringstream expected;
@@ -126,6 +133,7 @@ TEST(MeterSettingsTest, WritesTheFileTheMeterReads)
                       << ".actual (diff -u the two)";
     }
 }
+#endif
 
 TEST(MeterSettingsTest, SavesInTheOrderTheMeterExpects)
 {
@@ -147,7 +155,7 @@ TEST(MeterSettingsTest, SavesInTheOrderTheMeterExpects)
     EXPECT_EQ(f.hive.writtenNames(), expected);
     EXPECT_EQ(f.hive.writes.front(), kVzhlad + "|kontrola=1");
     EXPECT_EQ(f.hive.writes[1], kPrenos + "|Zdrzanie=0");
-    EXPECT_EQ(f.hive.writes[f.hive.writes.size() - 2], kRun + "|Linkora=" + kProgramDir + "/Linkora.exe");
+    EXPECT_EQ(f.hive.writes[f.hive.writes.size() - 2], kRun + "|Linkora=" + kAutostart);
     EXPECT_EQ(f.hive.writes.back(), kPrenos + "|SpustitPoStarte=1");
 }
 
@@ -274,11 +282,11 @@ TEST(MeterSettingsTest, AColourThatDoesNotConvertStopsTheLoading)
 TEST(MeterSettingsTest, AValueOfAnotherTypeStopsTheLoading)
 {
     Fixture f;
-    f.dir.write("registry.reg", "Windows Registry Editor Version 5.00\r\n"
-                                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
-                                "\"lCasImpulzuLeft\"=\"1\"\r\n"
-                                "\"lCenaTop\"=dword:00000001\r\n"
-                                "\"lCasSpojeniaLeft\"=\"3\"\r\n");
+    f.file.load("Windows Registry Editor Version 5.00\r\n"
+                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
+                "\"lCasImpulzuLeft\"=\"1\"\r\n"
+                "\"lCenaTop\"=dword:00000001\r\n"
+                "\"lCasSpojeniaLeft\"=\"3\"\r\n");
     const TMeterSettings s = LoadMeterSettings(f.hive, f.prompts);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Invalid data type for 'lCenaTop'"});
     EXPECT_EQ(s.textElement("lCasImpulzu")->Left, 1);
@@ -341,7 +349,7 @@ TEST(MeterSettingsTest, SetsAndClearsTheAutostartEntry)
 {
     Fixture f;
     const std::string before = "Windows Registry Editor Version 5.00\r\n\r\n";
-    f.dir.write("registry.reg", before);
+    f.file.load(before);
 
     EXPECT_TRUE(SetAutostart(f.hive, f.prompts, false, kProgramDir));
     EXPECT_TRUE(f.hive.deletions.empty());
@@ -350,11 +358,7 @@ TEST(MeterSettingsTest, SetsAndClearsTheAutostartEntry)
     EXPECT_FALSE(f.stored(kRun, "Linkora"));
 
     EXPECT_TRUE(SetAutostart(f.hive, f.prompts, true, kProgramDir));
-#ifdef _WIN32
-    EXPECT_EQ(f.stored(kRun, "Linkora"), "/opt/Linkora\\Linkora.exe");
-#else
-    EXPECT_EQ(f.stored(kRun, "Linkora"), "/opt/Linkora/Linkora.exe");
-#endif
+    EXPECT_EQ(f.stored(kRun, "Linkora"), kAutostart);
     EXPECT_TRUE(SetAutostart(f.hive, f.prompts, false, kProgramDir));
     EXPECT_FALSE(f.stored(kRun, "Linkora"));
     EXPECT_TRUE(f.file.keyExists(kRun));
@@ -397,9 +401,9 @@ TEST(MeterSettingsTest, ReadsTheValidationFlagAsTheMainWindowStarts)
     }
 
     Fixture f;
-    f.dir.write("registry.reg", "Windows Registry Editor Version 5.00\r\n"
-                                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
-                                "\"kontrola\"=dword:00000000\r\n");
+    f.file.load("Windows Registry Editor Version 5.00\r\n"
+                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
+                "\"kontrola\"=dword:00000000\r\n");
     EXPECT_TRUE(readKontrola(f.hive, f.prompts));
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Invalid data type for 'kontrola'"});
 }

@@ -1,8 +1,8 @@
 #include "settings/RegIniFile.h"
 #include "ScriptedHive.h"
-#include "platform/FileHive.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/TestHive.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,8 @@ namespace {
 
 struct Fixture
 {
-    test::TempDir dir;
     test::RecordingPrompts prompts;
-    FileHive file{dir.file("registry.reg"), prompts};
+    test::TestHive file{prompts};
     test::ScriptedHive hive{file};
 };
 
@@ -60,11 +59,11 @@ TEST(RegIniFileTest, ReadsIntegersAndBooleansFromStrings)
 TEST(RegIniFileTest, ReadsStringsAndRefusesOtherTypes)
 {
     Fixture f;
-    f.dir.write("registry.reg", "Windows Registry Editor Version 5.00\r\n"
-                                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
-                                "\"prazdny\"=\"\"\r\n"
-                                "\"cesta\"=hex(2):43,00,3a,00,5c,00,00,00\r\n"
-                                "\"lCenaLeft\"=dword:00000035\r\n");
+    f.file.load("Windows Registry Editor Version 5.00\r\n"
+                "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Vzhlad]\r\n"
+                "\"prazdny\"=\"\"\r\n"
+                "\"cesta\"=hex(2):43,00,3a,00,5c,00,00,00\r\n"
+                "\"lCenaLeft\"=dword:00000035\r\n");
     TRegIniFile ini(f.hive, "Software\\Linkora\\Spy");
     EXPECT_EQ(ini.readString("Vzhlad", "prazdny", "x"), "");
     EXPECT_EQ(ini.readString("Vzhlad", "cesta", "x"), "C:\\");

@@ -8,6 +8,19 @@
 
 namespace evidor::test {
 
+/// Sets or (nothing) removes an environment variable of this process.
+inline void setEnv(const std::string& name, const std::optional<std::string>& value)
+{
+#ifdef _WIN32
+    ::_putenv_s(name.c_str(), value ? value->c_str() : "");
+#else
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+#endif
+}
+
 /// Sets environment variables (or removes them, given no value) for one scope and puts back what
 /// was there before, in reverse order, also when a test ends early on a failed assertion.
 class ScopedEnv
@@ -32,13 +45,7 @@ public:
     }
 
 private:
-    static void apply(const std::string& name, const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
+    static void apply(const std::string& name, const std::optional<std::string>& value) { setEnv(name, value); }
 
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };

@@ -8,14 +8,17 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
-
-#include <gtest/gtest.h>
+#endif
 
 #include "support/ScopedEnv.h"
 
+#include <gtest/gtest.h>
+
 namespace evidor::test {
 
+#ifndef _WIN32
 /// A folder of compiled C-library locales (LOCPATH) holding sk_SK.UTF-8 and sk_SK.ISO-8859-2,
 /// made once per build with localedef, so tests need no locale installed on the machine.
 /// Empty, with a test failure saying why, when localedef cannot make them.
@@ -52,5 +55,6 @@ inline std::string slovakLocales()
     fs::remove_all(aside, ec);
     return dir.string();
 }
+#endif
 
 } // namespace evidor::test

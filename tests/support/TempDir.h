@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NativePath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -27,21 +29,36 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    std::string path() const { return m_path.string(); }
-    std::string file(std::string_view name) const { return (m_path / name).string(); }
+    /// Paths and names are UTF-8, as the program holds them.
+    std::string path() const { return utf8FromPath(m_path); }
+    std::string file(std::string_view name) const { return utf8FromPath(m_path / pathFromUtf8(name)); }
     void write(std::string_view name, std::string_view bytes) const
     {
-        std::ofstream(m_path / name, std::ios::binary)
+        std::ofstream(m_path / pathFromUtf8(name), std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::string read(std::string_view name) const
     {
-        std::ifstream in(m_path / name, std::ios::binary);
+        std::ifstream in(m_path / pathFromUtf8(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
 private:
     std::filesystem::path m_path;
 };
+
+/// The permissions a file shows after they were set to `p`: Windows keeps only whether it may
+/// be written (the read-only attribute).
+inline std::filesystem::perms keptPermissions(std::filesystem::perms p)
+{
+#ifdef _WIN32
+    using P = std::filesystem::perms;
+    const P read = P::owner_read | P::group_read | P::others_read;
+    const P write = P::owner_write | P::group_write | P::others_write;
+    return (p & write) == P::none ? read : read | write;
+#else
+    return p;
+#endif
+}
 
 } // namespace evidor::test

@@ -155,7 +155,7 @@ TEST(SviatkyTest, ReadOnlyListIsLeftAsItWasAndReportedAsMissing)
     RecordingPrompts prompts;
     EXPECT_FALSE(UlozSviatky(sviatkyPath(dir.path()), {"06.01.2001   Traja králi"}, prompts));
     EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Neexistuje subor sviatky.dat"}));
-    EXPECT_EQ(fs::status(sviatkyPath(dir.path())).permissions(), readOnly);
+    EXPECT_EQ(fs::status(sviatkyPath(dir.path())).permissions(), test::keptPermissions(readOnly));
     fs::permissions(sviatkyPath(dir.path()), fs::perms::owner_all);
     EXPECT_EQ(dir.read("sviatky.dat"), old);
 
@@ -165,5 +165,5 @@ TEST(SviatkyTest, ReadOnlyListIsLeftAsItWasAndReportedAsMissing)
     prompts = {};
     EXPECT_TRUE(UlozSviatky(sviatkyPath(dir.path()), {"06.01.2001   Traja králi"}, prompts));
     EXPECT_TRUE(prompts.events.empty());
-    EXPECT_EQ(fs::status(sviatkyPath(dir.path())).permissions(), perms);
+    EXPECT_EQ(fs::status(sviatkyPath(dir.path())).permissions(), test::keptPermissions(perms));
 }

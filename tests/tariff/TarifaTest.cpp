@@ -1,6 +1,8 @@
 #include "tariff/Tarifa.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
+#include "platform/NativePath.h"
 
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
@@ -10,6 +12,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace evidor;
 using evidor::test::RecordingPrompts;
@@ -302,7 +308,7 @@ TEST(TarifaTest, SavedTariffKeepsItsPermissions)
     std::ostringstream errors;
     const TTarifa good{"d", {band(8, 0, 0, 9, 0, 0, 60, 1)}};
     ASSERT_TRUE(UlozTarifu(dir.file("a.tfa"), good, 1, prompts, errors));
-    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), perms);
+    EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), test::keptPermissions(perms));
     EXPECT_EQ(*encodeTarifa(good, 1), dir.read("a.tfa"));
 }
 
@@ -319,6 +325,37 @@ TEST(TarifaTest, ListsTariffFilesOnly)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"STARA.TFA", "Slovak Telecom.tfa"}));
     EXPECT_TRUE(ZoznamTarif(dir.file("no such folder")).empty());
+}
+
+// The program folder and the tariffs' names are UTF-8 inside and wide at every Windows call;
+// a hidden or system file (on Windows) is none of the user's tariffs.
+TEST(TarifaTest, TariffsOfAFolderNamedOutsideAscii)
+{
+    TempDir root;
+    std::filesystem::create_directory(pathFromUtf8(root.file("Účty č. 2")));
+    const std::string dir = root.file("Účty č. 2");
+    const TTarifa good{"Večerná", {band(8, 0, 0, 9, 0, 0, 60, 1)}};
+    RecordingPrompts prompts;
+    std::ostringstream errors;
+    for (const char* name : {"Telekom – večer.tfa", "skrytá.tfa", "systémová.tfa"})
+        ASSERT_TRUE(UlozTarifu(joinPath(dir, name), good, 1, prompts, errors)) << name;
+    std::vector<std::string> expected = {"Telekom – večer.tfa", "skrytá.tfa", "systémová.tfa"};
+#ifdef _WIN32
+    SetFileAttributesW(wideFromUtf8(joinPath(dir, "skrytá.tfa"))->c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(wideFromUtf8(joinPath(dir, "systémová.tfa"))->c_str(), FILE_ATTRIBUTE_SYSTEM);
+    expected = {"Telekom – večer.tfa"};
+#endif
+    auto names = ZoznamTarif(dir);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+
+    const auto read = NacitajTarifu(joinPath(dir, "Telekom – večer.tfa"), prompts);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->tarifa.popis, "Večerná");
+    ZmazTarifu(joinPath(dir, "Telekom – večer.tfa"));
+    EXPECT_FALSE(std::filesystem::exists(pathFromUtf8(joinPath(dir, "Telekom – večer.tfa"))));
+    EXPECT_TRUE(prompts.events.empty());
+    EXPECT_EQ(errors.str(), "");
 }
 
 TEST(TarifaTest, CreateAndDeleteReportNothing)

@@ -7,8 +7,18 @@
 #include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
 
+#ifdef EVIDOR_CLI_CHARTS
 #include <QImage>
 #include <QXmlStreamReader>
+#endif
+#include "platform/AtomicFile.h"
+#include "platform/NativePath.h"
+
+#ifdef _WIN32
+#include "platform/WinHive.h"
+
+#include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -134,6 +144,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
         {{"stats", "--bogus"}, "evidor-cli: unknown option '--bogus'\n"},
         {{"stats", "--kind", "1"}, "evidor-cli: --kind is for the chart command only\n"},
         {{"rows", "--out", "c.png"}, "evidor-cli: --out is for the chart command only\n"},
+#ifdef EVIDOR_CLI_CHARTS
         {{"chart", "--dir", dir.path(), "--out", dir.file("c.png")},
          "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
         {{"chart", "--kind", "5", "--out", "c.png"},
@@ -268,6 +279,7 @@ TEST(CliTest, StatsWithoutTheTariffTellAndExitTwo)
               "0\t60\n1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n6\t0\n7\t0\n8\t0\n9\t0\n10\t2400");
 }
 
+#ifdef EVIDOR_CLI_CHARTS
 namespace {
 
 bool hasText(const std::string& svg, const std::string& text)
@@ -394,12 +406,22 @@ TEST(CliTest, ProgramDrawsWithoutADisplay)
     EXPECT_EQ(d.dir.read("err.txt"), "");
     EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(651, 400));
 }
+#endif
 
 TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
 {
     test::TempDir dir, config;
     test::writeTariff(dir, test::flatTariff(), "in use.tfa");
     dir.write("evidor.log", "03.05.2000 10:00:00 St 0:02:00 300 2 0 0 1 1 Wrong impulses\n");
+#ifdef _WIN32
+    // The registry of the test run's own Wine prefix; the tests of this program take turns
+    // with it (tests/tools/CMakeLists.txt).
+    WinHive registry;
+    ASSERT_TRUE(registry.createKey("Software\\Linkora\\Spy\\Tarifa"));
+    ASSERT_TRUE(registry.writeString("Software\\Linkora\\Spy\\Tarifa", "Tarif", "in use.tfa"));
+    const auto r = cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5"});
+    registry.deleteKey("Software\\Linkora");
+#else
     std::filesystem::create_directories(config.file("Linkora"));
     config.write("Linkora/registry.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
                                          "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Tarifa]\r\n"

@@ -1,11 +1,10 @@
 #include "Cli.h"
 
-#include "ChartFile.h"
 #include "charts/ChartPeriod.h"
 #include "charts/ChartStatistics.h"
-#include "draw/GrafChart.h"
 #include "platform/AtomicFile.h"
 #include "platform/Hive.h"
+#include "platform/NativePath.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
@@ -20,7 +19,12 @@
 #include "tariff/RoundingLoss.h"
 #include "tariff/Tarifa.h"
 
+#ifdef EVIDOR_CLI_CHARTS
+#include "ChartFile.h"
+#include "draw/GrafChart.h"
+
 #include <QGuiApplication>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -197,7 +201,7 @@ Options parseOptions(const std::vector<std::string>& args)
 std::optional<ConnectionLog> loadLog(const Options& o, std::ostream& err)
 {
     const std::string path = joinPath(o.dir, "evidor.log");
-    if (!std::filesystem::is_regular_file(path)) {
+    if (!std::filesystem::is_regular_file(pathFromUtf8(path))) {
         err << "evidor-cli: Neexistuje subor evidor.log (" << path << ")\n";
         return std::nullopt;
     }
@@ -478,6 +482,7 @@ int compare(const Options& o, const ConnectionLog& log, const PeriodResult& peri
     return allPriced ? 0 : 2;
 }
 
+#ifdef EVIDOR_CLI_CHARTS
 // Qt's own notes (such as a missing runtime directory) would read as errors of the command;
 // only its errors go to standard error.
 void qtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& text)
@@ -544,6 +549,12 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
     }
     return priced ? 0 : 2;
 }
+#else
+// A build without Qt Gui has nothing to draw with.
+enum class ChartFileFormat
+{
+};
+#endif
 
 // Options of one command given to another would be silently ignored.
 std::optional<std::string> misplacedOption(const Options& o)
@@ -579,12 +590,17 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             o.command != "chart" && o.command != "compare")
             throw UsageError{"unknown command '" + o.command + "'"};
         if (o.command == "chart") {
+#ifndef EVIDOR_CLI_CHARTS
+            err << "evidor-cli: the chart command is not available in this build\n";
+            return 2;
+#else
             if (!o.out)
                 throw UsageError{"chart needs --out FILE"};
             chartFormat = chartFileFormat(*o.out);
             if (!chartFormat)
                 throw UsageError{"invalid value '" + *o.out +
                                  "' for --out (expected a .wmf, .png or .svg file)"};
+#endif
         } else if (o.kind || o.out) {
             throw UsageError{std::string(o.kind ? "--kind" : "--out") + " is for the chart command only"};
         }
@@ -606,8 +622,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
     }
+#ifdef EVIDOR_CLI_CHARTS
     if (o.command == "chart")
         return chart(o, *chartFormat, *log, rs, err);
+#endif
     StreamPrompts prompts(err);
     const PeriodResult period = ShowPeriod(*log, static_cast<std::uint16_t>(o.month),
                                            static_cast<std::uint16_t>(o.year), rs, prompts);

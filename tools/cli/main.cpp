@@ -1,9 +1,23 @@
 #include "Cli.h"
+#include "platform/NativePath.h"
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // The same bytes as on Linux (UTF-8, line feeds), so scripts read one output on both.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
-    return evidor::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> args = evidor::utf8Arguments(argc, argv);
+    return evidor::runCli(std::vector<std::string>(args.begin() + (args.empty() ? 0 : 1), args.end()),
+                          std::cout, std::cerr);
 }

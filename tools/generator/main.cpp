@@ -3,6 +3,7 @@
 #include "SampleData.h"
 
 #include "platform/Hive.h"
+#include "platform/NativePath.h"
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
 #include "settings/RegIniFile.h"
@@ -121,8 +122,15 @@ std::string causeName(const evidor::Cause& c)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char** rawArgv)
 {
+    // Names as UTF-8, also on Windows.
+    const std::vector<std::string> utf8Args = evidor::utf8Arguments(argc, rawArgv);
+    std::vector<const char*> argvUtf8;
+    for (const auto& a : utf8Args)
+        argvUtf8.push_back(a.c_str());
+    argvUtf8.push_back(nullptr);
+    const char* const* argv = argvUtf8.data();
     evidor::sample::Options options;
     options.dir = ".";
     options.end = evidor::localToday();
@@ -183,7 +191,7 @@ int main(int argc, char** argv)
         return usageError("the log would begin before 1900");
 
     std::error_code ec;
-    std::filesystem::create_directories(options.dir, ec);
+    std::filesystem::create_directories(evidor::pathFromUtf8(options.dir), ec);
     evidor::StreamPrompts prompts(std::cerr);
     const auto result = evidor::sample::generate(options, prompts);
     if (!result.error.empty()) {
