@@ -156,6 +156,11 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
          "evidor-cli: invalid value 'c.jpg' for --out (expected a .wmf, .png or .svg file)\n"},
         {{"chart", "--out", "wmf"},
          "evidor-cli: invalid value 'wmf' for --out (expected a .wmf, .png or .svg file)\n"},
+#else
+        {{"chart", "--dir", dir.path(), "--out", dir.file("c.png")},
+         "evidor-cli: the chart command is not available in this build\n"},
+        {{"chart"}, "evidor-cli: the chart command is not available in this build\n"},
+#endif
         {{"rows", "--explain"}, "evidor-cli: --explain is for the validate command only\n"},
         {{"validate", "--zdrzanie", "5"}, "evidor-cli: --zdrzanie is for validate --explain only\n"},
         {{"validate", "--explain", "--zdrzanie", "100"},
@@ -430,6 +435,7 @@ TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
         test::ScopedEnv settings("XDG_CONFIG_HOME", config.path());
         return cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5"});
     }();
+#endif
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, "1\t1\t2\t300\t3\t300\n");
 }
