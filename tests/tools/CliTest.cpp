@@ -138,7 +138,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
          "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
         {{"stats", "--bogus"}, "evidor-cli: unknown option '--bogus'\n"},
         {{"stats", "--kind", "1"}, "evidor-cli: --kind is for the chart command only\n"},
-        {{"rows", "--out", "c.png"}, "evidor-cli: --out is for the chart command only\n"},
+        {{"rows", "--out", "c.png"}, "evidor-cli: --out is for the chart and export commands only\n"},
         {{"chart", "--dir", dir.path(), "--out", dir.file("c.png")},
          "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
         {{"chart", "--kind", "5", "--out", "c.png"},
