@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev"
 # Independent readers the tests check our files with, and fonts for offscreen windows.
-TEST_PACKAGES="libwmf-bin python3 python3-xlrd unrtf poppler-utils fonts-dejavu-core xvfb xauth mawk locales"
+TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils fonts-dejavu-core xvfb xauth mawk locales"
 RUN_PACKAGES="qt6-qpa-plugins fonts-dejavu-core xvfb xauth locales"
 
 ensure_packages() {

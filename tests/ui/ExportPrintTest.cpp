@@ -133,7 +133,8 @@ TEST(ExportTest, AFailedExportKeepsTheOldFileAndSaysWhy)
     f.w().html1->trigger();
     EXPECT_FALSE(std::filesystem::exists(f.out.file("missing-folder")));
     ASSERT_EQ(f.prompts.shown.size(), 2u);
-    EXPECT_EQ(f.prompts.shown[0].text.rfind("Súbor " + f.out.file("kept.doc") + " sa nepodarilo zapísať: ", 0), 0u)
+    EXPECT_EQ(
+        f.prompts.shown[0].text.rfind("Súbor " + f.out.file("kept.doc") + " sa nepodarilo zapísať: ", 0), 0u)
         << f.prompts.shown[0].text;
     EXPECT_EQ(f.prompts.shown[1].text.rfind("Súbor " + f.out.file("missing-folder/x.html"), 0), 0u);
     // The window goes on: another period lists and exports.
@@ -256,7 +257,8 @@ TEST(PrintTest, ThePrintShowsTheTitleTheHeaderRowOnPageOneAndThePageNumbers)
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_NE(pages[i].find("Linkora - evidor"), std::string::npos);
-        EXPECT_EQ(pages[i].find("Dátum a čas") != std::string::npos, i == 0) << "the header row on page 1 only";
+        EXPECT_EQ(pages[i].find("Dátum a čas") != std::string::npos, i == 0)
+            << "the header row on page 1 only";
         EXPECT_NE(pages[i].find(std::to_string(i + 1) + "/" + total), std::string::npos);
     }
     EXPECT_NE(pages[0].find(f.w().StringGrid1->cell(9, 1).toStdString()), std::string::npos);
@@ -292,8 +294,8 @@ TEST(PrintTest, TheSettingsDialogHasItsPagesAndPreview)
     QStringList titles;
     for (int i = 0; i < d.pages->count(); ++i)
         titles << d.pages->tabText(i);
-    EXPECT_EQ(titles, (QStringList{"Orámovanie", "Všeobecné", "Písma", "Dátum a čas", "Titulok", "Strany", "Okraje",
-                                   "Medzery", "Orientácia"}));
+    EXPECT_EQ(titles, (QStringList{"Orámovanie", "Všeobecné", "Písma", "Dátum a čas", "Titulok", "Strany",
+                                   "Okraje", "Medzery", "Orientácia"}));
     d.setSettings(f.imposed());
     EXPECT_EQ(d.settings(), f.imposed()) << "every setting goes through the controls unchanged";
     EXPECT_GT(d.preview->pageCount(), 0);

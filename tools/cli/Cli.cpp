@@ -4,10 +4,14 @@
 #include "charts/ChartPeriod.h"
 #include "charts/ChartStatistics.h"
 #include "draw/GrafChart.h"
+#include "draw/GridPrint.h"
 #include "platform/AtomicFile.h"
 #include "platform/Hive.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
+#include "report/ExportFile.h"
+#include "report/PeriodTable.h"
+#include "report/PrintSettings.h"
 #include "settings/MeterSettings.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
@@ -15,7 +19,9 @@
 #include "tariff/ImpulseComputation.h"
 #include "tariff/PeriodHost.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <array>
@@ -57,6 +63,12 @@ Commands:
   chart      draws one chart of the charts window, as the window first shows it (flat, no
              background, no grid, plain bars), at the window's chart size of 651 x 400
              pixels, into the file given by --out
+  export     writes the period's grid into the file given by --out, in the format given by
+             --format: the same bytes as the window's export of the period; csv is UTF-8
+             with a byte-order mark and ";" between cells, as a spreadsheet in the Slovak
+             locale opens it
+  print      prints the period's grid as the window's print does by default (the title
+             "Linkora - evidor", single borders, page numbers) into the PDF file given by --pdf
   --help     this text
 
 Options:
@@ -74,9 +86,12 @@ Options:
                     3 "Počet impulzov v dňoch": impulses per weekday
                     4 "Cena pripojenií v mesiacoch": crowns per month of the whole year,
                       whatever --month says
-  --out FILE        chart only: the picture to write, created or replaced; its extension
+  --out FILE        chart: the picture to write, created or replaced; its extension
                     chooses the format: .wmf (placeable Windows metafile, as the window
                     exports), .png or .svg
+                    export: the file to write, created or replaced
+  --format F        export only: doc (Word: RTF), xls (Excel workbook), html or csv
+  --pdf FILE        print only: the PDF to write, created or replaced
 
 Exit codes: 0 done and nothing mismatched, 1 mismatching connections found (validate),
 2 usage or file errors (a missing log, a picture that cannot be written; stats and chart also
@@ -94,6 +109,8 @@ struct Options
     std::optional<std::string> tariff;
     std::optional<int> kind;
     std::optional<std::string> out;
+    std::optional<std::string> format;
+    std::optional<std::string> pdf;
 };
 
 struct UsageError
@@ -138,6 +155,10 @@ Options parseOptions(const std::vector<std::string>& args)
             o.kind = parseNumber(a, value(), 0, kChartKindCount - 1);
         else if (a == "--out")
             o.out = value();
+        else if (a == "--format")
+            o.format = value();
+        else if (a == "--pdf")
+            o.pdf = value();
         else if (a == "--locale") {
             const std::string& v = value();
             if (v != "sk" && v != "system")
@@ -318,6 +339,90 @@ int chart(const Options& o, ChartFileFormat format, ConnectionLog& log, const Re
     return priced ? 0 : 2;
 }
 
+std::optional<ExportFormat> exportFormat(const std::string& name)
+{
+    if (name == "doc")
+        return ExportFormat::Doc;
+    if (name == "xls")
+        return ExportFormat::Xls;
+    if (name == "html")
+        return ExportFormat::Html;
+    if (name == "csv")
+        return ExportFormat::Csv;
+    return std::nullopt;
+}
+
+// What export and print need besides the period options; throws UsageError.
+void checkReportOptions(const Options& o)
+{
+    if (o.command == "export") {
+        if (!o.format || !exportFormat(*o.format))
+            throw UsageError{o.format ? "invalid value '" + *o.format +
+                                            "' for --format (expected doc, xls, html or csv)"
+                                      : std::string("export needs --format doc|xls|html|csv")};
+        if (!o.out)
+            throw UsageError{"export needs --out FILE"};
+    } else if (o.format) {
+        throw UsageError{"--format is for the export command only"};
+    }
+    if (o.command == "print") {
+        if (!o.pdf)
+            throw UsageError{"print needs --pdf FILE"};
+    } else if (o.pdf) {
+        throw UsageError{"--pdf is for the print command only"};
+    }
+}
+
+// The window's export of the same period writes the same bytes.
+int exportPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs, std::ostream& err)
+{
+    StreamPrompts prompts(err);
+    const PeriodResult period =
+        ShowPeriod(log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
+    const ExportOutcome outcome =
+        exportGrid(*exportFormat(*o.format), periodTable(log, period.rows, rs), *o.out);
+    if (outcome.error) {
+        err << "evidor-cli: " << exportErrorMessage(*o.out, *outcome.error) << '\n';
+        return 2;
+    }
+    if (outcome.sheets > 1)
+        err << "evidor-cli: " << sheetsMessage(outcome.sheets) << '\n';
+    return 0;
+}
+
+// The print a window starts from: the form's settings with the imposed ones, on A4.
+int printPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs, std::ostream& err)
+{
+    StreamPrompts prompts(err);
+    const PeriodResult period =
+        ShowPeriod(log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
+    OffscreenGui gui;
+    if (!gui.usable()) {
+        err << "evidor-cli: printing needs a Qt Gui application\n";
+        return 2;
+    }
+    GridPrintSettings settings = formPrintSettings();
+    imposePrintSettings(settings);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QStringLiteral("Linkora - evidor"));
+        pdf.setCreator(QStringLiteral("evidor-cli"));
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                           QPageLayout::Millimeter);
+        printGrid(periodTable(log, period.rows, rs), settings, pdf);
+    }
+    const QByteArray& bytes = buffer.data();
+    if (const auto error = writeFileAtomically(*o.pdf, std::string_view(bytes.constData(), bytes.size()))) {
+        err << "evidor-cli: cannot write the print to " << *o.pdf << " (" << error->text << ")\n";
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -333,8 +438,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         o = parseOptions(args);
         if (o.command != "rows" && o.command != "totals" && o.command != "validate" && o.command != "stats" &&
-            o.command != "chart")
+            o.command != "chart" && o.command != "export" && o.command != "print")
             throw UsageError{"unknown command '" + o.command + "'"};
+        checkReportOptions(o);
         if (o.command == "chart") {
             if (!o.out)
                 throw UsageError{"chart needs --out FILE"};
@@ -342,8 +448,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (!chartFormat)
                 throw UsageError{"invalid value '" + *o.out +
                                  "' for --out (expected a .wmf, .png or .svg file)"};
-        } else if (o.kind || o.out) {
-            throw UsageError{std::string(o.kind ? "--kind" : "--out") + " is for the chart command only"};
+        } else if (o.kind) {
+            throw UsageError{"--kind is for the chart command only"};
+        } else if (o.out && o.command != "export") {
+            throw UsageError{"--out is for the chart and export commands only"};
         }
     } catch (const UsageError& e) {
         err << "evidor-cli: " << e.text << "\nTry 'evidor-cli --help'.\n";
@@ -363,6 +471,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.command == "chart")
         return chart(o, *chartFormat, *log, rs, err);
+    if (o.command == "export")
+        return exportPeriod(o, *log, rs, err);
+    if (o.command == "print")
+        return printPeriod(o, *log, rs, err);
     StreamPrompts prompts(err);
     const PeriodResult period = ShowPeriod(*log, static_cast<std::uint16_t>(o.month),
                                            static_cast<std::uint16_t>(o.year), rs, prompts);
