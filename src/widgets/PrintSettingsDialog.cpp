@@ -62,7 +62,10 @@ PrintSettingsDialog::PrintSettingsDialog(StringGrid* grid, QWidget* parent)
 {
     setObjectName(QStringLiteral("AdvGridPrintSettingsDialog1"));
     setWindowTitle(QStringLiteral("Nastavenie tlače"));
+    m_previewLater.setSingleShot(true);
+    m_previewLater.setInterval(300);
     build();
+    connect(&m_previewLater, &QTimer::timeout, preview, &QPrintPreviewWidget::updatePreview);
 }
 
 PrintSettingsDialog::~PrintSettingsDialog() = default;
@@ -262,6 +265,7 @@ void PrintSettingsDialog::setSettings(const GridPrintSettings& s)
     (s.Landscape ? rbLandscape : rbPortrait)->setChecked(true);
     m_filling = false;
     m_shown = settings();
+    m_previewLater.stop();
     preview->updatePreview();
 }
 
@@ -304,7 +308,7 @@ void PrintSettingsDialog::settingsChanged()
     if (m_filling)
         return;
     m_shown = settings();
-    preview->updatePreview();
+    m_previewLater.start();
 }
 
 bool PrintSettingsDialog::Execute()

@@ -3,6 +3,7 @@
 #include "report/PrintSettings.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -78,6 +79,7 @@ private:
     StringGrid* m_grid;
     std::unique_ptr<QPrinter> m_previewPrinter;
     GridPrintSettings m_shown; ///< what the preview shows
+    QTimer m_previewLater;     ///< typing redraws the preview once it pauses, not at every key
     bool m_filling = false;
 };
 
