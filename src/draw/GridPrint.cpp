@@ -44,6 +44,8 @@ Qt::Alignment alignmentOf(PagePlace p)
     }
 }
 
+constexpr double kCellPaddingMm = 1.0; ///< between a cell's text and its borders
+
 } // namespace
 
 QFont printFont(const PrintFont& f)
@@ -73,10 +75,23 @@ GridPageLayout::GridPageLayout(const GridTable& table, const GridPrintSettings& 
     const double pixel = dpi / 96.0;
     const double fontScale = std::max(1.0, body.horizontalAdvance(QString::fromLatin1(kGridWidthSample)) /
                                                (kGridWidthSampleWidth * pixel));
+    // Every text is printed whole: a column is widened to its widest text (the cells' texts are
+    // measured once, which costs far less than drawing them).
+    std::vector<double> widest(static_cast<std::size_t>(std::max(table.columns, 0)), 0.0);
+    for (int r = 0; r < table.rows; ++r) {
+        const QFontMetricsF& fm = r == 0 ? head : body;
+        for (int c = 0; c < table.columns; ++c) {
+            double& w = widest[static_cast<std::size_t>(c)];
+            w = std::max(w, fm.horizontalAdvance(qs(table.cell(r, c))));
+        }
+    }
+    const double pad = kCellPaddingMm * m_mm;
     for (int c = 0; c < table.columns; ++c) {
         const int w =
             c < static_cast<int>(table.widths.size()) ? table.widths[static_cast<std::size_t>(c)] : 64;
-        const double width = w * pixel * fontScale + s.ColumnSpacing * m_mm;
+        const double width =
+            std::max(w * pixel * fontScale, widest[static_cast<std::size_t>(c)] + 2 * pad + 1) +
+            s.ColumnSpacing * m_mm;
         m_columnWidths.push_back(width);
         m_tableWidth += width;
     }
@@ -152,7 +167,7 @@ void GridPageLayout::drawPage(QPainter& painter, int page) const
     const double left = s.Centered ? std::max(0.0, (m_pageWidth - width) / 2) : 0;
     double y = m_top;
     const double tableTop = y;
-    const double pad = 1.5 * m_mm * m_scale;
+    const double pad = kCellPaddingMm * m_mm * m_scale;
     auto drawRow = [&](int gridRow, double height, const QFont& font) {
         painter.setFont(font);
         double x = left;
