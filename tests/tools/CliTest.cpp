@@ -1,7 +1,7 @@
 #include "Cli.h"
-#include "support/WmfRecords.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/WmfRecords.h"
 #include "tariff/Tarifa.h"
 
 #include <QImage>
