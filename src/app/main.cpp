@@ -5,6 +5,7 @@
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
 #include "platform/Regional.h"
+#include "ui/About.h"
 #include "ui/Grafy.h"
 #include "ui/settings/Nastavenie.h"
 
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
         const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
         evidor::useSettingsStore(ctx, *hive);
         evidor::TfMain fMain(std::move(ctx));
+        // Created at start and kept to the end, so the credits go on where they were.
+        evidor::TOPrograme OPrograme(&fMain);
+        fMain.onOprograme = [&OPrograme] { evidor::Oprograme1Click(OPrograme); };
         fMain.onGrafy = [&fMain] { evidor::Grafy1Click(fMain); };
         fMain.onNastavenie = [&fMain, &hive] { evidor::Nastavenie1Click(fMain, *hive); };
         fMain.show();

@@ -2,9 +2,14 @@
 
 #include "settings/MeterSettings.h"
 #include "stats/TotalsLines.h"
+#include "widgets/PrintProgressDialog.h"
+#include "widgets/PrintSettingsDialog.h"
+#include "widgets/PrinterSetupDialog.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
@@ -73,6 +79,12 @@ void TfMain::buildMenu()
         });
         return a;
     };
+    auto own = [this](QMenu* menu, const char* name, const QString& text, void (TfMain::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
     Grafy1 = action(nullptr, "Grafy1", QStringLiteral("Grafy"), &onGrafy);
 
     auto* sluzby = MainMenu1->addMenu(QStringLiteral("&Služby"));
@@ -83,10 +95,10 @@ void TfMain::buildMenu()
     export1->setObjectName(QStringLiteral("Export1Menu"));
     Export1 = export1->menuAction();
     Export1->setObjectName(QStringLiteral("Export1"));
-    Doc1 = action(export1, "Doc1", QStringLiteral("MS Word"), &onDoc);
-    xls1 = action(export1, "xls1", QStringLiteral("MS Excel"), &onXls);
-    html1 = action(export1, "html1", QStringLiteral("Súbor html"), &onHtml);
-    Tla1 = action(sluzby, "Tla1", QStringLiteral("&Tlač..."), &onTlac);
+    Doc1 = own(export1, "Doc1", QStringLiteral("MS Word"), &TfMain::Doc1Click);
+    xls1 = own(export1, "xls1", QStringLiteral("MS Excel"), &TfMain::xls1Click);
+    html1 = own(export1, "html1", QStringLiteral("Súbor html"), &TfMain::html1Click);
+    Tla1 = own(sluzby, "Tla1", QStringLiteral("&Tlač..."), &TfMain::Tla1Click);
 
     Nastavenie1 = action(nullptr, "Nastavenie1", QStringLiteral("&Nastavenie"), &onNastavenie);
     Oprograme1 = action(nullptr, "Oprograme1", QStringLiteral("&O programe"), &onOprograme);
@@ -175,6 +187,12 @@ void TfMain::buildControls()
     StringGrid1 = new StringGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(8, 182, 628, 252);
+
+    SaveDialog1 = new SaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    AdvGridPrintSettingsDialog1 = new PrintSettingsDialog(StringGrid1, this);
+    PrinterSetupDialog1 = new PrinterSetupDialog(this);
+    PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -328,6 +346,66 @@ void TfMain::StringGrid1SelectCell(int column, int row)
 void TfMain::SpeedButton1Click()
 {
     StringGrid1->setAutoSizeColumns();
+}
+
+void TfMain::exportTo(ExportFormat format, const QString& filter, const QString& extension)
+{
+    SaveDialog1->Filter = filter;
+    SaveDialog1->DefaultExt = extension;
+    if (!SaveDialog1->Execute(this))
+        return;
+    const QString path = SaveDialog1->FileName;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ExportOutcome outcome;
+    switch (format) {
+    case ExportFormat::Doc:
+        outcome = StringGrid1->SaveToDOC(path);
+        break;
+    case ExportFormat::Xls:
+        outcome = StringGrid1->SaveToXLS(path);
+        break;
+    default:
+        outcome = StringGrid1->SaveToHTML(path);
+        break;
+    }
+    QApplication::restoreOverrideCursor();
+    if (outcome.error)
+        prompts().message(exportErrorMessage(path.toStdString(), *outcome.error));
+    else if (outcome.sheets > 1)
+        prompts().message(sheetsMessage(outcome.sheets));
+}
+
+void TfMain::Doc1Click()
+{
+    exportTo(ExportFormat::Doc, QStringLiteral("MS Word (*.doc)|*.doc"), QStringLiteral("doc"));
+}
+
+void TfMain::xls1Click()
+{
+    exportTo(ExportFormat::Xls, QStringLiteral("MS Excel (*.xls)|*.xls"), QStringLiteral("xls"));
+}
+
+void TfMain::html1Click()
+{
+    exportTo(ExportFormat::Html, QStringLiteral("HTML súbor (*.html)|*.html"), QStringLiteral("html"));
+}
+
+void TfMain::Tla1Click()
+{
+    imposePrintSettings(StringGrid1->PrintSettings);
+    if (!AdvGridPrintSettingsDialog1->Execute())
+        return;
+    if (!PrinterSetupDialog1->Execute(this))
+        return;
+    QPrinter& printer = PrinterSetupDialog1->printer();
+    PrintProgressDialog progress(this);
+    const PrintProgress step = progress.progress();
+    StringGrid1->Print(printer, [&](int page, int pages) {
+        if (step(page, pages))
+            return true;
+        printer.abort(); // the pages drawn so far never reach the printer
+        return false;
+    });
 }
 
 std::int32_t TfMain::gridRowCount() const

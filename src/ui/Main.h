@@ -3,6 +3,7 @@
 #include "charts/ChartPeriod.h"
 #include "platform/Prompts.h"
 #include "platform/Regional.h"
+#include "report/ExportFile.h"
 #include "settings/SettingsHost.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
@@ -30,6 +31,9 @@ class IHive;
 
 namespace evidor {
 
+class PrintSettingsDialog;
+class PrinterSetupDialog;
+class SaveDialog;
 class StringGrid;
 
 /// What the main window takes from the process: how it talks to the user, the regional
@@ -100,6 +104,9 @@ public:
     QAction* Tla1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
+    SaveDialog* SaveDialog1 = nullptr;
+    PrintSettingsDialog* AdvGridPrintSettingsDialog1 = nullptr;
+    PrinterSetupDialog* PrinterSetupDialog1 = nullptr;
 
     /// The period changed (month list or year, or another window asked for it).
     void ComboBox1Change();
@@ -108,6 +115,15 @@ public:
     bool InPeriod(std::int32_t i) const;
     void StringGrid1SelectCell(int column, int row);
     void SpeedButton1Click();
+
+    /// Export of the grid as shown: the save dialog, then the file written whole or not at all;
+    /// a failure is named in a message and the old file stays.
+    void Doc1Click();
+    void xls1Click();
+    void html1Click();
+    /// Print: the imposed settings, the print settings dialog, the printer set-up, the pages.
+    /// Cancelling either dialog prints nothing; a long print shows progress and can be cancelled.
+    void Tla1Click();
 
     // What the period pass of the charts window reads of this window.
     std::string ProgramDir() const override { return m_ctx.programDir; }
@@ -127,13 +143,14 @@ public:
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;
 
-    /// Handlers of the menu commands whose windows arrive later; they do nothing yet.
-    std::function<void()> onGrafy, onNastavenie, onOprograme, onDoc, onXls, onHtml, onTlac;
+    /// Menu commands of other windows, wired by the program.
+    std::function<void()> onGrafy, onNastavenie, onOprograme;
 
 private:
     void FormCreate();
     void buildControls();
     void buildMenu();
+    void exportTo(ExportFormat format, const QString& filter, const QString& extension);
 
     MainContext m_ctx;
     bool m_kontrola = true;

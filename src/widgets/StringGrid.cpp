@@ -84,6 +84,7 @@ void StringGrid::setTitles(const QStringList& titles)
 
 void StringGrid::setColumnWidths(const QList<int>& widths, double scale)
 {
+    m_designWidths.assign(widths.begin(), widths.end());
     for (int c = 0; c < widths.size(); ++c)
         setColumnWidth(c, static_cast<int>(std::ceil(widths[c] * scale)));
 }
@@ -160,6 +161,37 @@ void StringGrid::applyAutoSize()
 {
     for (int c = 0; c < m_model->columnCount(); ++c)
         setColumnWidth(c, fittingWidth(c));
+}
+
+GridTable StringGrid::table() const
+{
+    GridTable t;
+    t.rows = rowCount();
+    t.columns = m_model->columnCount();
+    t.widths = m_designWidths;
+    const StringGridModel* model = m_model;
+    t.cell = [model](int row, int column) { return model->cell(column, row).toStdString(); };
+    return t;
+}
+
+ExportOutcome StringGrid::SaveToDOC(const QString& fileName) const
+{
+    return exportGrid(ExportFormat::Doc, table(), fileName.toStdString());
+}
+
+ExportOutcome StringGrid::SaveToXLS(const QString& fileName) const
+{
+    return exportGrid(ExportFormat::Xls, table(), fileName.toStdString());
+}
+
+ExportOutcome StringGrid::SaveToHTML(const QString& fileName) const
+{
+    return exportGrid(ExportFormat::Html, table(), fileName.toStdString());
+}
+
+PrintOutcome StringGrid::Print(QPagedPaintDevice& device, const PrintProgress& progress) const
+{
+    return printGrid(table(), PrintSettings, device, progress);
 }
 
 } // namespace evidor

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "draw/GridPrint.h"
+#include "report/ExportFile.h"
+#include "report/GridTable.h"
+#include "report/PrintSettings.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
@@ -44,8 +49,22 @@ public:
     explicit StringGrid(QWidget* parent = nullptr);
 
     void setTitles(const QStringList& titles);
-    /// Sets the column widths, each multiplied by `scale` (see fontScale).
+    /// Sets the column widths, each multiplied by `scale` (see fontScale). The widths as given
+    /// are the grid's design widths, which exports and prints share out.
     void setColumnWidths(const QList<int>& widths, double scale = 1.0);
+
+    /// The grid as shown for the writers: the header row, every row and every column, the cell
+    /// texts as the cells show them, the design widths.
+    GridTable table() const;
+    /// Writes the grid to a file, replacing an existing one only when the new one is complete.
+    ExportOutcome SaveToDOC(const QString& fileName) const;
+    ExportOutcome SaveToXLS(const QString& fileName) const;
+    ExportOutcome SaveToHTML(const QString& fileName) const;
+    /// Prints the whole grid with PrintSettings onto the device (a printer, a PDF writer).
+    PrintOutcome Print(QPagedPaintDevice& device, const PrintProgress& progress = {}) const;
+
+    /// The grid's print settings; the form gives the grid formPrintSettings().
+    GridPrintSettings PrintSettings = formPrintSettings();
     /// How much wider than `referenceWidth` pixels this grid's font writes `sample`; at least 1,
     /// so widths made for another font are never narrowed.
     double fontScale(const QString& sample, double referenceWidth) const;
@@ -90,6 +109,7 @@ private:
 
     StringGridModel* m_model;
     WidestTextsFn m_widestTexts;
+    std::vector<int> m_designWidths;
     bool m_autoSize = false;
     bool m_reporting = true;
 };

@@ -143,7 +143,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
          "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
         {{"stats", "--bogus"}, "evidor-cli: unknown option '--bogus'\n"},
         {{"stats", "--kind", "1"}, "evidor-cli: --kind is for the chart command only\n"},
-        {{"rows", "--out", "c.png"}, "evidor-cli: --out is for the chart command only\n"},
+        {{"rows", "--out", "c.png"}, "evidor-cli: --out is for the chart and export commands only\n"},
 #ifdef EVIDOR_CLI_CHARTS
         {{"chart", "--dir", dir.path(), "--out", dir.file("c.png")},
          "evidor-cli: Neexistuje subor evidor.log (" + dir.file("evidor.log") + ")\n"},
@@ -166,7 +166,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
         {{"validate", "--explain", "--zdrzanie", "100"},
          "evidor-cli: invalid value '100' for --zdrzanie (expected 0..99)\n"},
         {{"validate", "--rounding"}, "evidor-cli: --rounding is for the stats command only\n"},
-        {{"stats", "--format", "csv"}, "evidor-cli: --format is for the compare command only\n"},
+        {{"stats", "--format", "csv"}, "evidor-cli: --format is for the compare and export commands only\n"},
         {{"compare", "--format", "xml"},
          "evidor-cli: invalid value 'xml' for --format (expected text or csv)\n"},
         {{"validate", "--tariff", "a.tfa", "--tariff", "b.tfa"},

@@ -118,9 +118,9 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
     EXPECT_EQ(export1, (QStringList{"Doc1=MS Word", "xls1=MS Excel", "html1=Súbor html"}));
-    // Commands of windows still to come do nothing and break nothing.
-    for (QAction* a :
-         {f.w().Grafy1, f.w().Doc1, f.w().xls1, f.w().html1, f.w().Tla1, f.w().Nastavenie1, f.w().Oprograme1})
+    // Commands of other windows do nothing until the program wires them (export and print are
+    // the window's own: tests/ui/ExportPrintTest.cpp).
+    for (QAction* a : {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1})
         a->trigger();
     EXPECT_TRUE(f.prompts.shown.empty());
 }

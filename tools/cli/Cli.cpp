@@ -7,6 +7,9 @@
 #include "platform/NativePath.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
+#include "report/ExportFile.h"
+#include "report/PeriodTable.h"
+#include "report/PrintSettings.h"
 #include "settings/MeterSettings.h"
 #include "settings/OperatingOptions.h"
 #include "stats/ConnectionLog.h"
@@ -22,8 +25,11 @@
 #ifdef EVIDOR_CLI_CHARTS
 #include "ChartFile.h"
 #include "draw/GrafChart.h"
+#include "draw/GridPrint.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #endif
 
 #include <algorithm>
@@ -83,6 +89,12 @@ Commands:
   chart      draws one chart of the charts window, as the window first shows it (flat, no
              background, no grid, plain bars), at the window's chart size of 651 x 400
              pixels, into the file given by --out
+  export     writes the period's grid into the file given by --out, in the format given by
+             --format: the same bytes as the window's export of the period; csv is UTF-8
+             with a byte-order mark and ";" between cells, as a spreadsheet in the Slovak
+             locale opens it
+  print      prints the period's grid as the window's print does by default (the title
+             "Linkora - evidor", single borders, page numbers) into the PDF file given by --pdf
   --help     this text
 
 Options:
@@ -97,8 +109,9 @@ Options:
   --zdrzanie 0..99  validate --explain only: the login correction in seconds (default: the
                     meter's settings' Zdrzanie)
   --rounding        stats only: add the unused impulse time per band
-  --format text|csv compare only: an aligned table (prices in crowns as the regional formats
-                    write them) or comma-separated values (prices in crowns with a full stop)
+  --format F        compare: text, an aligned table (prices in crowns as the regional formats
+                    write them), or csv, comma-separated values (prices in crowns with a full
+                    stop); export (required): doc (Word: RTF), xls (Excel workbook), html or csv
   --locale sk|system  regional formats: Slovak, or the system's (default: system)
   --kind 0..4       chart only (default: 0):
                     0 "Profil dňa": seconds per hour of the day
@@ -107,9 +120,11 @@ Options:
                     3 "Počet impulzov v dňoch": impulses per weekday
                     4 "Cena pripojenií v mesiacoch": crowns per month of the whole year,
                       whatever --month says
-  --out FILE        chart only: the picture to write, created or replaced; its extension
+  --out FILE        chart: the picture to write, created or replaced; its extension
                     chooses the format: .wmf (placeable Windows metafile, as the window
                     exports), .png or .svg
+                    export: the file to write, created or replaced
+  --pdf FILE        print only: the PDF to write, created or replaced
 
 Exit codes: 0 done and nothing mismatched, 1 mismatching connections found (validate),
 2 usage or file errors (a missing log, a picture that cannot be written; stats and chart also
@@ -132,6 +147,7 @@ struct Options
     std::optional<int> zdrzanie;
     bool rounding = false;
     std::optional<std::string> format;
+    std::optional<std::string> pdf;
 };
 
 struct UsageError
@@ -178,14 +194,14 @@ Options parseOptions(const std::vector<std::string>& args)
             o.zdrzanie = parseNumber(a, value(), 0, 99);
         else if (a == "--rounding")
             o.rounding = true;
-        else if (a == "--format") {
-            o.format = value();
-            if (*o.format != "text" && *o.format != "csv")
-                throw UsageError{"invalid value '" + *o.format + "' for --format (expected text or csv)"};
-        } else if (a == "--kind")
+        else if (a == "--kind")
             o.kind = parseNumber(a, value(), 0, kChartKindCount - 1);
         else if (a == "--out")
             o.out = value();
+        else if (a == "--format")
+            o.format = value();
+        else if (a == "--pdf")
+            o.pdf = value();
         else if (a == "--locale") {
             const std::string& v = value();
             if (v != "sk" && v != "system")
@@ -565,12 +581,99 @@ std::optional<std::string> misplacedOption(const Options& o)
         return "--zdrzanie is for validate --explain only";
     if (o.rounding && o.command != "stats")
         return "--rounding is for the stats command only";
-    if (o.format && o.command != "compare")
-        return "--format is for the compare command only";
+    if (o.command == "compare" && o.format && *o.format != "text" && *o.format != "csv")
+        return "invalid value '" + *o.format + "' for --format (expected text or csv)";
     if (o.tariffs.size() > 1 && o.command != "compare")
         return "--tariff is given more than once (only compare takes several)";
     return std::nullopt;
 }
+
+std::optional<ExportFormat> exportFormat(const std::string& name)
+{
+    if (name == "doc")
+        return ExportFormat::Doc;
+    if (name == "xls")
+        return ExportFormat::Xls;
+    if (name == "html")
+        return ExportFormat::Html;
+    if (name == "csv")
+        return ExportFormat::Csv;
+    return std::nullopt;
+}
+
+// What export and print need besides the period options; throws UsageError.
+void checkReportOptions(const Options& o)
+{
+    if (o.command == "export") {
+        if (!o.format || !exportFormat(*o.format))
+            throw UsageError{o.format ? "invalid value '" + *o.format +
+                                            "' for --format (expected doc, xls, html or csv)"
+                                      : std::string("export needs --format doc|xls|html|csv")};
+        if (!o.out)
+            throw UsageError{"export needs --out FILE"};
+    } else if (o.format && o.command != "compare") {
+        throw UsageError{"--format is for the compare and export commands only"};
+    }
+    if (o.command == "print") {
+        if (!o.pdf)
+            throw UsageError{"print needs --pdf FILE"};
+    } else if (o.pdf) {
+        throw UsageError{"--pdf is for the print command only"};
+    }
+}
+
+// The window's export of the same period writes the same bytes.
+int exportPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs, std::ostream& err)
+{
+    StreamPrompts prompts(err);
+    const PeriodResult period =
+        ShowPeriod(log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
+    const ExportOutcome outcome =
+        exportGrid(*exportFormat(*o.format), periodTable(log, period.rows, rs), *o.out);
+    if (outcome.error) {
+        err << "evidor-cli: " << exportErrorMessage(*o.out, *outcome.error) << '\n';
+        return 2;
+    }
+    if (outcome.sheets > 1)
+        err << "evidor-cli: " << sheetsMessage(outcome.sheets) << '\n';
+    return 0;
+}
+
+#ifdef EVIDOR_CLI_CHARTS
+// The print a window starts from: the form's settings with the imposed ones, on A4.
+int printPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs, std::ostream& err)
+{
+    StreamPrompts prompts(err);
+    const PeriodResult period =
+        ShowPeriod(log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
+    OffscreenGui gui;
+    if (!gui.usable()) {
+        err << "evidor-cli: printing needs a Qt Gui application\n";
+        return 2;
+    }
+    GridPrintSettings settings = formPrintSettings();
+    imposePrintSettings(settings);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QStringLiteral("Linkora - evidor"));
+        pdf.setCreator(QStringLiteral("evidor-cli"));
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                           QPageLayout::Millimeter);
+        printGrid(periodTable(log, period.rows, rs), settings, pdf);
+    }
+    const QByteArray& bytes = buffer.data();
+    if (const auto error = writeFileAtomically(*o.pdf, std::string_view(bytes.constData(), bytes.size()))) {
+        err << "evidor-cli: cannot write the print to " << *o.pdf << " (" << error->text << ")\n";
+        return 2;
+    }
+    return 0;
+}
+
+#endif
 
 } // namespace
 
@@ -587,8 +690,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         o = parseOptions(args);
         if (o.command != "rows" && o.command != "totals" && o.command != "validate" && o.command != "stats" &&
-            o.command != "chart" && o.command != "compare")
+            o.command != "chart" && o.command != "compare" && o.command != "export" && o.command != "print")
             throw UsageError{"unknown command '" + o.command + "'"};
+        checkReportOptions(o);
         if (o.command == "chart") {
 #ifndef EVIDOR_CLI_CHARTS
             err << "evidor-cli: the chart command is not available in this build\n";
@@ -601,8 +705,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 throw UsageError{"invalid value '" + *o.out +
                                  "' for --out (expected a .wmf, .png or .svg file)"};
 #endif
-        } else if (o.kind || o.out) {
-            throw UsageError{std::string(o.kind ? "--kind" : "--out") + " is for the chart command only"};
+        } else if (o.kind) {
+            throw UsageError{"--kind is for the chart command only"};
+        } else if (o.out && o.command != "export") {
+            throw UsageError{"--out is for the chart and export commands only"};
         }
         if (const auto misplaced = misplacedOption(o))
             throw UsageError{*misplaced};
@@ -625,7 +731,16 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 #ifdef EVIDOR_CLI_CHARTS
     if (o.command == "chart")
         return chart(o, *chartFormat, *log, rs, err);
+    if (o.command == "print")
+        return printPeriod(o, *log, rs, err);
+#else
+    if (o.command == "print") {
+        err << "evidor-cli: the print command is not available in this build\n";
+        return 2;
+    }
 #endif
+    if (o.command == "export")
+        return exportPeriod(o, *log, rs, err);
     StreamPrompts prompts(err);
     const PeriodResult period = ShowPeriod(*log, static_cast<std::uint16_t>(o.month),
                                            static_cast<std::uint16_t>(o.year), rs, prompts);

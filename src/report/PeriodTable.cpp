@@ -1,0 +1,23 @@
+#include "PeriodTable.h"
+
+#include "stats/Period.h"
+
+namespace evidor {
+
+GridTable periodTable(const ConnectionLog& log, std::int32_t rows, const RegionalSettings& rs)
+{
+    GridTable t;
+    t.columns = static_cast<int>(kGridTitles.size());
+    t.rows = 1 + std::max(rows, 1);
+    t.widths.assign(kGridWidths.begin(), kGridWidths.end());
+    t.cell = [&log, rows, rs](int row, int column) -> std::string {
+        if (row == 0)
+            return kGridTitles[static_cast<std::size_t>(column)];
+        if (row > rows)
+            return {}; // the empty period's one row
+        return gridCell(log, recordOfRow(log, row), column, rs);
+    };
+    return t;
+}
+
+} // namespace evidor

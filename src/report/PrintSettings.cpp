@@ -1,0 +1,28 @@
+#include "PrintSettings.h"
+
+namespace evidor {
+
+GridPrintSettings formPrintSettings()
+{
+    return GridPrintSettings{};
+}
+
+void imposePrintSettings(GridPrintSettings& s)
+{
+    s.Title = PagePlace::TopCenter;
+    s.TitleLines = {"Linkora - evidor", " "};
+    s.Borders = PrintBorders::Single;
+    s.PageNr = PagePlace::BottomCenter;
+    s.Centered = true;
+    s.HeaderSize = 3;
+    s.HeaderFont.bold = true;
+    s.HeaderFont.italic = false;
+    s.HeaderFont.underline = false;
+}
+
+std::string pageNumberText(const GridPrintSettings& settings, int page, int pages)
+{
+    return std::to_string(page) + settings.PageNumSep + std::to_string(pages);
+}
+
+} // namespace evidor

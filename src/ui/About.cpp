@@ -1,0 +1,93 @@
+#include "About.h"
+
+#include "Main.h"
+#include "widgets/ScrollingText.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace evidor {
+
+const std::array<const char*, 17> kAboutLines = {
+    "Evidor pripojenia na internet",
+    "",
+    "",
+    "Tento program slúži",
+    "na zobrazenie informácii ",
+    "uložených programom",
+    "Linkora ",
+    "",
+    "Zobrazuje štatistiku",
+    "minút strávených na internete",
+    "",
+    "",
+    "  ",
+    TfMain::kWebAddress,
+    "",
+    "",
+    "© 2026 Linkora, autori programu Evidor",
+};
+
+TOPrograme::TOPrograme(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OPrograme"));
+    setWindowTitle(QStringLiteral("O programe"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(243, 134);
+
+    CoolScrollingText1 = new ScrollingText(this);
+    CoolScrollingText1->setObjectName(QStringLiteral("CoolScrollingText1"));
+    CoolScrollingText1->setGeometry(0, 0, 243, 134);
+    QStringList lines;
+    for (const char* l : kAboutLines)
+        lines << QString::fromUtf8(l);
+    CoolScrollingText1->setLines(lines);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPixelSize(13);
+    CoolScrollingText1->setFont(tahoma);
+    CoolScrollingText1->setBackground(Qt::black);
+    CoolScrollingText1->setTextColor(QColor(168, 184, 152));
+    CoolScrollingText1->setShadow(Qt::red, 2);
+    CoolScrollingText1->setInterval(40);
+    CoolScrollingText1->setDirection(ScrollingText::Direction::BottomToTop);
+    connect(CoolScrollingText1, &ScrollingText::clicked, this, [this] { CoolScrollingText1Click(); });
+}
+
+void TOPrograme::CoolScrollingText1Click()
+{
+    m_topToBottom = !m_topToBottom;
+    CoolScrollingText1->setDirection(m_topToBottom ? ScrollingText::Direction::TopToBottom
+                                                   : ScrollingText::Direction::BottomToTop);
+}
+
+void TOPrograme::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        reject(); // hides: the window lives on
+}
+
+void TOPrograme::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own keys (Enter, Escape) go through the form's handler only.
+    FormKeyDown(event->key());
+    event->accept();
+}
+
+void TOPrograme::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void Oprograme1Click(TOPrograme& about)
+{
+    about.CoolScrollingText1->setActive(true);
+    about.exec();
+    about.CoolScrollingText1->setActive(false);
+}
+
+} // namespace evidor

@@ -1,0 +1,27 @@
+#include "PrintProgressDialog.h"
+
+namespace evidor {
+
+PrintProgressDialog::PrintProgressDialog(QWidget* parent)
+    : m_dialog(QStringLiteral("Tlačia sa strany..."), QStringLiteral("Zrušiť"), 0, 1, parent)
+{
+    m_dialog.setObjectName(QStringLiteral("PrintProgress"));
+    m_dialog.setWindowTitle(QStringLiteral("Tlač"));
+    m_dialog.setWindowModality(Qt::WindowModal);
+    m_dialog.setMinimumDuration(500);
+    m_dialog.setAutoClose(false);
+    m_dialog.setAutoReset(false);
+}
+
+PrintProgress PrintProgressDialog::progress()
+{
+    return [this](int page, int pages) {
+        if (m_dialog.maximum() != pages)
+            m_dialog.setMaximum(pages);
+        m_dialog.setLabelText(QStringLiteral("Tlačí sa strana %1 z %2...").arg(page).arg(pages));
+        m_dialog.setValue(page - 1); // also keeps the window's events running
+        return !m_dialog.wasCanceled();
+    };
+}
+
+} // namespace evidor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "draw/GridPrint.h"
+
+#include <QProgressDialog>
+
+namespace evidor {
+
+/// Progress of a print or preview: a dialog that appears when the pages take longer than half a
+/// second and whose button cancels the rest of the pages. The window stays responsive meanwhile.
+class PrintProgressDialog
+{
+public:
+    explicit PrintProgressDialog(QWidget* parent);
+    /// The callback for printGrid.
+    PrintProgress progress();
+    QProgressDialog& dialog() { return m_dialog; }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace evidor

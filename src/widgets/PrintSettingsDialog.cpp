@@ -1,0 +1,324 @@
+#include "PrintSettingsDialog.h"
+
+#include "PrintProgressDialog.h"
+#include "StringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace evidor {
+
+namespace {
+
+const char* const kPlaces[] = {"Nie",        "Hore vľavo",    "Hore v strede", "Hore vpravo",
+                               "Dole vľavo", "Dole v strede", "Dole vpravo"};
+
+QComboBox* placeCombo(QWidget* parent, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    for (const char* p : kPlaces)
+        c->addItem(QString::fromUtf8(p));
+    return c;
+}
+
+QSpinBox* mmSpin(QWidget* parent, const char* name)
+{
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(0, 100);
+    s->setSuffix(QStringLiteral(" mm"));
+    return s;
+}
+
+QWidget* page(QTabWidget* tabs, const char* name, const QString& title)
+{
+    auto* w = new QWidget(tabs);
+    w->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(w, title);
+    return w;
+}
+
+} // namespace
+
+PrintSettingsDialog::PrintSettingsDialog(StringGrid* grid, QWidget* parent)
+    : QDialog(parent), m_grid(grid), m_previewPrinter(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
+{
+    setObjectName(QStringLiteral("AdvGridPrintSettingsDialog1"));
+    setWindowTitle(QStringLiteral("Nastavenie tlače"));
+    m_previewLater.setSingleShot(true);
+    m_previewLater.setInterval(300);
+    build();
+    connect(&m_previewLater, &QTimer::timeout, preview, &QPrintPreviewWidget::updatePreview);
+}
+
+PrintSettingsDialog::~PrintSettingsDialog() = default;
+
+void PrintSettingsDialog::build()
+{
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    outer->addLayout(left);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setUsesScrollButtons(true);
+    left->addWidget(pages);
+
+    {
+        QWidget* p = page(pages, "pageBorders", QStringLiteral("Orámovanie"));
+        auto* f = new QFormLayout(p);
+        cbBorders = new QComboBox(p);
+        cbBorders->setObjectName(QStringLiteral("cbBorders"));
+        for (const char* b : {"Bez čiar", "Okolo mriežky", "Okolo a medzi bunkami", "Okolo a medzi stĺpcami",
+                              "Okolo a medzi riadkami"})
+            cbBorders->addItem(QString::fromUtf8(b));
+        f->addRow(QStringLiteral("Čiary :"), cbBorders);
+    }
+    {
+        QWidget* p = page(pages, "pageGeneral", QStringLiteral("Všeobecné"));
+        auto* v = new QVBoxLayout(p);
+        cbCentered = new QCheckBox(QStringLiteral("Mriežka v strede strany"), p);
+        cbCentered->setObjectName(QStringLiteral("cbCentered"));
+        cbRepeatHeader = new QCheckBox(QStringLiteral("Riadok nadpisov na každej strane"), p);
+        cbRepeatHeader->setObjectName(QStringLiteral("cbRepeatHeader"));
+        cbFitToPage = new QCheckBox(QStringLiteral("Zmenšiť na šírku strany"), p);
+        cbFitToPage->setObjectName(QStringLiteral("cbFitToPage"));
+        v->addWidget(cbCentered);
+        v->addWidget(cbRepeatHeader);
+        v->addWidget(cbFitToPage);
+        v->addStretch();
+    }
+    {
+        QWidget* p = page(pages, "pageFonts", QStringLiteral("Písma"));
+        auto* f = new QFormLayout(p);
+        const char* titles[] = {"Bunky :", "Nadpisy :", "Titulok :"};
+        const char* names[] = {"Font", "HeaderFont", "TitleFont"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto* row = new QWidget(p);
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(0, 0, 0, 0);
+            FontControls& c = fonts[i];
+            c.family = new QFontComboBox(row);
+            c.family->setObjectName(QStringLiteral("e%1Family").arg(QLatin1String(names[i])));
+            c.size = new QDoubleSpinBox(row);
+            c.size->setObjectName(QStringLiteral("e%1Size").arg(QLatin1String(names[i])));
+            c.size->setRange(4, 72);
+            c.size->setDecimals(1);
+            c.size->setSuffix(QStringLiteral(" b"));
+            c.bold = new QCheckBox(QStringLiteral("Tučné"), row);
+            c.bold->setObjectName(QStringLiteral("cb%1Bold").arg(QLatin1String(names[i])));
+            c.italic = new QCheckBox(QStringLiteral("Kurzíva"), row);
+            c.italic->setObjectName(QStringLiteral("cb%1Italic").arg(QLatin1String(names[i])));
+            h->addWidget(c.family, 1);
+            h->addWidget(c.size);
+            h->addWidget(c.bold);
+            h->addWidget(c.italic);
+            f->addRow(QString::fromUtf8(titles[i]), row);
+        }
+    }
+    {
+        QWidget* p = page(pages, "pageDateTime", QStringLiteral("Dátum a čas"));
+        auto* f = new QFormLayout(p);
+        cbDate = placeCombo(p, "cbDate");
+        cbTime = placeCombo(p, "cbTime");
+        f->addRow(QStringLiteral("Dátum :"), cbDate);
+        f->addRow(QStringLiteral("Čas :"), cbTime);
+    }
+    {
+        QWidget* p = page(pages, "pageTitle", QStringLiteral("Titulok"));
+        auto* f = new QFormLayout(p);
+        cbTitle = placeCombo(p, "cbTitle");
+        eTitleLines = new QPlainTextEdit(p);
+        eTitleLines->setObjectName(QStringLiteral("eTitleLines"));
+        eTitleLines->setFixedHeight(70);
+        f->addRow(QStringLiteral("Umiestnenie :"), cbTitle);
+        f->addRow(QStringLiteral("Riadky :"), eTitleLines);
+    }
+    {
+        QWidget* p = page(pages, "pagePages", QStringLiteral("Strany"));
+        auto* f = new QFormLayout(p);
+        cbPageNr = placeCombo(p, "cbPageNr");
+        ePageNumSep = new QLineEdit(p);
+        ePageNumSep->setObjectName(QStringLiteral("ePageNumSep"));
+        ePageNumSep->setMaxLength(5);
+        f->addRow(QStringLiteral("Číslo strany :"), cbPageNr);
+        f->addRow(QStringLiteral("Oddeľovač :"), ePageNumSep);
+    }
+    {
+        QWidget* p = page(pages, "pageMargins", QStringLiteral("Okraje"));
+        auto* f = new QFormLayout(p);
+        const char* names[] = {"eLeftMargin",   "eTopMargin",  "eRightMargin",
+                               "eBottomMargin", "eHeaderSize", "eFooterSize"};
+        const char* titles[] = {
+            "Vľavo :", "Hore :", "Vpravo :", "Dole :", "Pod titulkom :", "Nad pätičkou :"};
+        for (std::size_t i = 0; i < margins.size(); ++i) {
+            margins[i] = mmSpin(p, names[i]);
+            f->addRow(QString::fromUtf8(titles[i]), margins[i]);
+        }
+    }
+    {
+        QWidget* p = page(pages, "pageSpacing", QStringLiteral("Medzery"));
+        auto* f = new QFormLayout(p);
+        eColumnSpacing = mmSpin(p, "eColumnSpacing");
+        eRowSpacing = mmSpin(p, "eRowSpacing");
+        f->addRow(QStringLiteral("Medzi stĺpcami :"), eColumnSpacing);
+        f->addRow(QStringLiteral("Medzi riadkami :"), eRowSpacing);
+    }
+    {
+        QWidget* p = page(pages, "pageOrientation", QStringLiteral("Orientácia"));
+        auto* v = new QVBoxLayout(p);
+        rbPortrait = new QRadioButton(QStringLiteral("Na výšku"), p);
+        rbPortrait->setObjectName(QStringLiteral("rbPortrait"));
+        rbLandscape = new QRadioButton(QStringLiteral("Na šírku"), p);
+        rbLandscape->setObjectName(QStringLiteral("rbLandscape"));
+        v->addWidget(rbPortrait);
+        v->addWidget(rbLandscape);
+        v->addStretch();
+    }
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    left->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    preview = new QPrintPreviewWidget(m_previewPrinter.get(), this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setMinimumSize(300, 380);
+    outer->addWidget(preview, 1);
+    connect(preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        PrintProgressDialog progress(this);
+        printGrid(m_grid->table(), m_shown, *printer, progress.progress());
+    });
+
+    // Every change shows in the preview.
+    auto changed = [this] { settingsChanged(); };
+    for (QComboBox* c : {cbBorders, cbDate, cbTime, cbTitle, cbPageNr})
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    for (QCheckBox* c : {cbCentered, cbRepeatHeader, cbFitToPage})
+        connect(c, &QCheckBox::toggled, this, changed);
+    for (const FontControls& c : fonts) {
+        connect(c.family, &QFontComboBox::currentFontChanged, this, changed);
+        connect(c.size, &QDoubleSpinBox::valueChanged, this, changed);
+        connect(c.bold, &QCheckBox::toggled, this, changed);
+        connect(c.italic, &QCheckBox::toggled, this, changed);
+    }
+    connect(eTitleLines, &QPlainTextEdit::textChanged, this, changed);
+    connect(ePageNumSep, &QLineEdit::textChanged, this, changed);
+    for (QSpinBox* s : margins)
+        connect(s, &QSpinBox::valueChanged, this, changed);
+    for (QSpinBox* s : {eColumnSpacing, eRowSpacing})
+        connect(s, &QSpinBox::valueChanged, this, changed);
+    connect(rbLandscape, &QRadioButton::toggled, this, changed);
+}
+
+void PrintSettingsDialog::setSettings(const GridPrintSettings& s)
+{
+    m_filling = true;
+    m_shown = s; // what the controls do not show (underlines) is kept as it is
+    cbBorders->setCurrentIndex(static_cast<int>(s.Borders));
+    cbCentered->setChecked(s.Centered);
+    cbRepeatHeader->setChecked(s.RepeatFixedRows);
+    cbFitToPage->setChecked(s.FitToPage);
+    const PrintFont* f[] = {&s.Font, &s.HeaderFont, &s.TitleFont};
+    for (std::size_t i = 0; i < 3; ++i) {
+        fonts[i].family->setCurrentFont(QFont(QString::fromStdString(f[i]->family)));
+        // A family the system lacks is kept as named, not replaced by the combo's nearest match.
+        fonts[i].family->setEditText(QString::fromStdString(f[i]->family));
+        fonts[i].size->setValue(f[i]->pointSize);
+        fonts[i].bold->setChecked(f[i]->bold);
+        fonts[i].italic->setChecked(f[i]->italic);
+    }
+    cbDate->setCurrentIndex(static_cast<int>(s.Date));
+    cbTime->setCurrentIndex(static_cast<int>(s.Time));
+    cbTitle->setCurrentIndex(static_cast<int>(s.Title));
+    QStringList lines;
+    for (const std::string& l : s.TitleLines)
+        lines << QString::fromStdString(l);
+    eTitleLines->setPlainText(lines.join(QLatin1Char('\n')));
+    cbPageNr->setCurrentIndex(static_cast<int>(s.PageNr));
+    ePageNumSep->setText(QString::fromStdString(s.PageNumSep));
+    const int values[] = {s.LeftMargin,   s.TopMargin,  s.RightMargin,
+                          s.BottomMargin, s.HeaderSize, s.FooterSize};
+    for (std::size_t i = 0; i < margins.size(); ++i)
+        margins[i]->setValue(values[i]);
+    eColumnSpacing->setValue(s.ColumnSpacing);
+    eRowSpacing->setValue(s.RowSpacing);
+    (s.Landscape ? rbLandscape : rbPortrait)->setChecked(true);
+    m_filling = false;
+    m_shown = settings();
+    m_previewLater.stop();
+    preview->updatePreview();
+}
+
+GridPrintSettings PrintSettingsDialog::settings() const
+{
+    GridPrintSettings s = m_shown;
+    s.Borders = static_cast<PrintBorders>(cbBorders->currentIndex());
+    s.Centered = cbCentered->isChecked();
+    s.RepeatFixedRows = cbRepeatHeader->isChecked();
+    s.FitToPage = cbFitToPage->isChecked();
+    PrintFont* f[] = {&s.Font, &s.HeaderFont, &s.TitleFont};
+    for (std::size_t i = 0; i < 3; ++i) {
+        f[i]->family = fonts[i].family->currentText().toStdString();
+        f[i]->pointSize = fonts[i].size->value();
+        f[i]->bold = fonts[i].bold->isChecked();
+        f[i]->italic = fonts[i].italic->isChecked();
+    }
+    s.Date = static_cast<PagePlace>(cbDate->currentIndex());
+    s.Time = static_cast<PagePlace>(cbTime->currentIndex());
+    s.Title = static_cast<PagePlace>(cbTitle->currentIndex());
+    s.TitleLines.clear();
+    const QString text = eTitleLines->toPlainText();
+    if (!text.isEmpty())
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            s.TitleLines.push_back(line.toStdString());
+    s.PageNr = static_cast<PagePlace>(cbPageNr->currentIndex());
+    s.PageNumSep = ePageNumSep->text().toStdString();
+    int* values[] = {&s.LeftMargin,   &s.TopMargin,  &s.RightMargin,
+                     &s.BottomMargin, &s.HeaderSize, &s.FooterSize};
+    for (std::size_t i = 0; i < margins.size(); ++i)
+        *values[i] = margins[i]->value();
+    s.ColumnSpacing = eColumnSpacing->value();
+    s.RowSpacing = eRowSpacing->value();
+    s.Landscape = rbLandscape->isChecked();
+    return s;
+}
+
+void PrintSettingsDialog::settingsChanged()
+{
+    if (m_filling)
+        return;
+    m_shown = settings();
+    m_previewLater.start();
+}
+
+bool PrintSettingsDialog::Execute()
+{
+    setSettings(m_grid->PrintSettings);
+    pages->setCurrentIndex(0);
+    const bool ok = run ? run(*this) : exec() == QDialog::Accepted;
+    if (ok)
+        m_grid->PrintSettings = settings();
+    return ok;
+}
+
+} // namespace evidor
