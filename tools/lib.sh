@@ -5,6 +5,8 @@ BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
 # Independent readers the tests check our files with, and fonts for offscreen windows.
 TEST_PACKAGES="libwmf-bin python3 python3-xlrd unrtf poppler-utils fonts-dejavu-core xvfb xauth mawk locales"
 RUN_PACKAGES="qt6-qpa-plugins fonts-dejavu-core xvfb xauth locales"
+# tools/fuzz only: clang with libFuzzer; not part of tools/test.
+FUZZ_PACKAGES="cmake ninja-build clang libfuzzer-14-dev"
 
 ensure_packages() {
     missing=""
