@@ -114,6 +114,20 @@ TEST(ConnectionLogTest, LinesWithBadNumbersAreSkippedAndNamedOnce)
         "Prvý z nich je riadok 2: \"12x\"");
 }
 
+TEST(ConnectionLogTest, ANumberHoldingNulBytesIsNoNumber)
+{
+    // Found by fuzzing: the plain reading took "7\0\0" for 7, as a C string would.
+    using namespace std::string_literals;
+    const std::string bytes = "23.02.2001 14:22:11 Pi 0:09:00 7\0\0 5 119588 1403921 49333 46 Nextra\r\n"s + kLine2;
+    const auto log = ConnectionLog::parse(bytes);
+    EXPECT_EQ(isps(log), std::vector<std::string>{"EuroWeb"});
+    EXPECT_EQ(log.skippedCount, 1);
+    EXPECT_EQ(log.firstSkipped.text, "7\0\0"s);
+    std::int64_t refSkipped = 0;
+    EXPECT_EQ(referenceParse(bytes, refSkipped).size(), 1u);
+    EXPECT_EQ(refSkipped, 1);
+}
+
 TEST(ConnectionLogTest, AnIncompleteLastRecordIsNamedByWhatItHolds)
 {
     const auto log = ConnectionLog::parse(std::string(kLine1) + "\n02.05.2000 21:00:00 Ne 1:00:00\n");
