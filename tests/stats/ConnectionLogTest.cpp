@@ -118,7 +118,8 @@ TEST(ConnectionLogTest, ANumberHoldingNulBytesIsNoNumber)
 {
     // Found by fuzzing: the plain reading took "7\0\0" for 7, as a C string would.
     using namespace std::string_literals;
-    const std::string bytes = "23.02.2001 14:22:11 Pi 0:09:00 7\0\0 5 119588 1403921 49333 46 Nextra\r\n"s + kLine2;
+    const std::string bytes =
+        "23.02.2001 14:22:11 Pi 0:09:00 7\0\0 5 119588 1403921 49333 46 Nextra\r\n"s + kLine2;
     const auto log = ConnectionLog::parse(bytes);
     EXPECT_EQ(isps(log), std::vector<std::string>{"EuroWeb"});
     EXPECT_EQ(log.skippedCount, 1);
@@ -126,6 +127,22 @@ TEST(ConnectionLogTest, ANumberHoldingNulBytesIsNoNumber)
     std::int64_t refSkipped = 0;
     EXPECT_EQ(referenceParse(bytes, refSkipped).size(), 1u);
     EXPECT_EQ(refSkipped, 1);
+}
+
+TEST(ConnectionLogTest, NumbersWithLeadingZerosAreRead)
+{
+    // Found by fuzzing: eleven digits were too many even when they were a small number.
+    const auto log = ConnectionLog::parse("18.1 So 0:09:51 \x17"
+                                          "2 27888888 0 100 00000049333 46 Nextra\r\n" +
+                                          std::string(kLine2));
+    ASSERT_EQ(log.RecordCount, 2);
+    EXPECT_EQ(log.skippedCount, 0);
+    EXPECT_EQ(log.Records[0].Price, 27888888);
+    EXPECT_EQ(log.Records[0].Received, 49333);
+    EXPECT_EQ(log.text(0, T::Duration), "\x17"
+                                        "2");
+    EXPECT_EQ(log.Records[0].Speed, 46);
+    EXPECT_EQ(log.text(0, T::Utilisation), "Nextra");
 }
 
 TEST(ConnectionLogTest, AnIncompleteLastRecordIsNamedByWhatItHolds)

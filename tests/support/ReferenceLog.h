@@ -59,7 +59,7 @@ inline std::vector<RefRecord> referenceParse(const std::string& bytes, std::int6
             char* stop = nullptr;
             const long long v = std::strtoll(t.c_str(), &stop, 10);
             ok = ok && stop == t.c_str() + t.size() && !t.empty() && t != "-" && t != "+" && v >= INT32_MIN &&
-                 v <= INT32_MAX && t.size() <= 11 && !std::isspace(static_cast<unsigned char>(t[0]));
+                 v <= INT32_MAX && !std::isspace(static_cast<unsigned char>(t[0]));
             r.numbers.push_back(v);
         }
         if (!ok) {
