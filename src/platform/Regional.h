@@ -71,7 +71,8 @@ std::int64_t daysFromCivil(const CivilDate& d);
 int weekdayNumber(std::int64_t daysSinceEpoch);
 CivilDate civilFromDays(std::int64_t daysSinceEpoch);
 
-/// Strict decimal int32 with an optional sign; nothing for any other text or overflow.
+/// Strict decimal int32 with an optional sign and any leading zeros; nothing for any other text
+/// or overflow.
 /// Inline: the log loader calls it five times a line.
 inline std::optional<std::int32_t> parseInt32(std::string_view text)
 {
@@ -81,15 +82,14 @@ inline std::optional<std::int32_t> parseInt32(std::string_view text)
         negative = text[0] == '-';
         i = 1;
     }
-    const std::size_t digits = text.size() - i;
-    if (digits == 0 || digits > 10)
+    if (i == text.size())
         return std::nullopt;
     std::int64_t v = 0;
     for (; i < text.size(); ++i) {
         const unsigned d = static_cast<unsigned char>(text[i]) - '0';
-        if (d > 9)
+        // Leading zeros are allowed however many; past the range no digit brings a value back.
+        if (d > 9 || (v = v * 10 + d) > std::int64_t{INT32_MAX} + 1)
             return std::nullopt;
-        v = v * 10 + d;
     }
     if (negative)
         v = -v;

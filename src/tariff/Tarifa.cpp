@@ -22,6 +22,13 @@ constexpr char kTemplateBytes[] = "nova"
 constexpr int kMaxImpulseLength = 99 * 60 + 59;
 constexpr int kMaxImpulsePrice = 99 * 100 + 99;
 
+// Values the format holds: the editor's fields and the writer stop below 100 minutes and at 99,99.
+bool bandFits(const TPasmo& p)
+{
+    return p.dlzkaImpulzu >= 0 && p.dlzkaImpulzu <= kMaxImpulseLength && p.cenaImpulzu >= 0 &&
+           p.cenaImpulzu <= kMaxImpulsePrice;
+}
+
 bool endsWithTfa(const std::string& name)
 {
     if (name.size() < 4)
@@ -95,8 +102,10 @@ TarifaReading decodeTarifa(std::string_view bytes)
             r.formatError = true;
             return false;
         }
+        // A length of 100 minutes or a price above 99,99 fits the bytes but not the format: read
+        // as it stands, it could never be saved again.
         const auto band = detail::decodeBandRecord(rec.data, rec.weekend);
-        if (!band) {
+        if (!band || !bandFits(*band)) {
             r.formatError = true;
             return false;
         }
@@ -127,8 +136,7 @@ std::optional<std::string> encodeTarifa(const TTarifa& tarifa, int bandCount)
     out->reserve(out->size() + 11 * n);
     for (std::size_t i = 0; i < n; ++i) {
         const TPasmo& p = tarifa.pasma[i];
-        if (p.dlzkaImpulzu < 0 || p.dlzkaImpulzu > kMaxImpulseLength || p.cenaImpulzu < 0 ||
-            p.cenaImpulzu > kMaxImpulsePrice)
+        if (!bandFits(p))
             return std::nullopt;
         const int from = secondsOfDay(p.zaciatok);
         const int to = secondsOfDay(p.koniec);

@@ -104,6 +104,11 @@ TEST(RegionalTest, ReadsStrictInt32)
     EXPECT_FALSE(parseInt32("-"));
     EXPECT_FALSE(parseInt32("1.5"));
     EXPECT_FALSE(parseInt32("+-5"));
+    // Leading zeros do not make a number too long.
+    EXPECT_EQ(parseInt32("00000049333"), 49333);
+    EXPECT_EQ(parseInt32("-0000000002147483648"), INT32_MIN);
+    EXPECT_FALSE(parseInt32("0000000002147483648"));
+    EXPECT_FALSE(parseInt32("99999999999999999999999"));
 }
 
 #ifdef _WIN32

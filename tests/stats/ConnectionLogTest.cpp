@@ -1,15 +1,15 @@
 #include "stats/ConnectionLog.h"
 #include "support/RecordingPrompts.h"
+#include "support/ReferenceLog.h"
 #include "support/TempDir.h"
 
-#include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 
 using namespace evidor;
 using T = TConnectionRecord;
+using test::referenceParse;
 
 namespace {
 
@@ -114,6 +114,37 @@ TEST(ConnectionLogTest, LinesWithBadNumbersAreSkippedAndNamedOnce)
         "Prvý z nich je riadok 2: \"12x\"");
 }
 
+TEST(ConnectionLogTest, ANumberHoldingNulBytesIsNoNumber)
+{
+    // Found by fuzzing: the plain reading took "7\0\0" for 7, as a C string would.
+    using namespace std::string_literals;
+    const std::string bytes =
+        "23.02.2001 14:22:11 Pi 0:09:00 7\0\0 5 119588 1403921 49333 46 Nextra\r\n"s + kLine2;
+    const auto log = ConnectionLog::parse(bytes);
+    EXPECT_EQ(isps(log), std::vector<std::string>{"EuroWeb"});
+    EXPECT_EQ(log.skippedCount, 1);
+    EXPECT_EQ(log.firstSkipped.text, "7\0\0"s);
+    std::int64_t refSkipped = 0;
+    EXPECT_EQ(referenceParse(bytes, refSkipped).size(), 1u);
+    EXPECT_EQ(refSkipped, 1);
+}
+
+TEST(ConnectionLogTest, NumbersWithLeadingZerosAreRead)
+{
+    // Found by fuzzing: eleven digits were too many even when they were a small number.
+    const auto log = ConnectionLog::parse("18.1 So 0:09:51 \x17"
+                                          "2 27888888 0 100 00000049333 46 Nextra\r\n" +
+                                          std::string(kLine2));
+    ASSERT_EQ(log.RecordCount, 2);
+    EXPECT_EQ(log.skippedCount, 0);
+    EXPECT_EQ(log.Records[0].Price, 27888888);
+    EXPECT_EQ(log.Records[0].Received, 49333);
+    EXPECT_EQ(log.text(0, T::Duration), "\x17"
+                                        "2");
+    EXPECT_EQ(log.Records[0].Speed, 46);
+    EXPECT_EQ(log.text(0, T::Utilisation), "Nextra");
+}
+
 TEST(ConnectionLogTest, AnIncompleteLastRecordIsNamedByWhatItHolds)
 {
     const auto log = ConnectionLog::parse(std::string(kLine1) + "\n02.05.2000 21:00:00 Ne 1:00:00\n");
@@ -153,74 +184,6 @@ TEST(ConnectionLogTest, LoadLogReportsAMissingLogAndSkippedLines)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_NE(prompts.shown[0].text.find("riadok 2: \"y\""), std::string::npos);
 }
-
-namespace {
-
-// A plain reading of the format, kept apart from the loader's fast path: fields as tokens across
-// lines, the rest of the line up to 48 bytes with its line break, only terminated lines.
-struct RefRecord
-{
-    std::vector<std::string> texts; // Date, Day, Time, Duration, Utilisation, Isp
-    std::vector<std::int64_t> numbers;
-};
-
-std::vector<RefRecord> referenceParse(const std::string& bytes, std::int64_t& skipped)
-{
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    const std::size_t end = bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1;
-    std::vector<RefRecord> out;
-    std::size_t pos = 0;
-    skipped = 0;
-    for (;;) {
-        while (pos < end && blank(bytes[pos]))
-            ++pos;
-        if (pos >= end)
-            break;
-        std::vector<std::string> tokens;
-        while (tokens.size() < 10) {
-            while (pos < end && blank(bytes[pos]))
-                ++pos;
-            if (pos >= end)
-                break;
-            const std::size_t s = pos;
-            while (pos < end && !blank(bytes[pos]))
-                ++pos;
-            tokens.push_back(bytes.substr(s, pos - s));
-        }
-        if (tokens.size() < 10) {
-            ++skipped;
-            break;
-        }
-        const std::size_t lf = bytes.find('\n', pos);
-        std::string rest = bytes.substr(pos, std::min<std::size_t>(lf + 1 - pos, 48));
-        pos = lf + 1;
-        while (!rest.empty() && blank(rest.front()))
-            rest.erase(0, 1);
-        while (!rest.empty() && blank(rest.back()))
-            rest.pop_back();
-        RefRecord r;
-        bool ok = true;
-        for (int f : {4, 5, 6, 7, 8}) {
-            const std::string& t = tokens[static_cast<std::size_t>(f)];
-            char* stop = nullptr;
-            const long long v = std::strtoll(t.c_str(), &stop, 10);
-            ok = ok && *stop == 0 && !t.empty() && t != "-" && t != "+" && v >= INT32_MIN && v <= INT32_MAX &&
-                 t.size() <= 11 && !std::isspace(static_cast<unsigned char>(t[0]));
-            r.numbers.push_back(v);
-        }
-        if (!ok) {
-            ++skipped;
-            continue;
-        }
-        auto cut = [](const std::string& s, std::size_t n) { return s.substr(0, n); };
-        r.texts = {cut(tokens[0], 11), cut(tokens[2], 2), cut(tokens[1], 8),
-                   cut(tokens[3], 11), cut(tokens[9], 7), rest};
-        out.push_back(r);
-    }
-    return out;
-}
-
-} // namespace
 
 TEST(ConnectionLogTest, AgreesWithAPlainReadingOnRandomLogs)
 {

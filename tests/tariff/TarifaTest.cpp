@@ -105,6 +105,17 @@ TEST(TarifaTest, DecodingFollowsTheMetersReading)
          true},
         {"record cut short", "d" + kWorkday + bytesOf({0xFF, 8, 0, 0}), "d", 3, 1, true},
         {"weekend marker at the very end", "d" + kWorkday + bytesOf({0xFE}), "d", 2, 1, true},
+        // Values the bytes can carry but the format cannot: they could never be saved again.
+        {"impulse length of 107 minutes", "d" + kWorkday + bytesOf({0xFE, 1, 0, 0, 0, 0, 0, 107, 0, 0, 0}),
+         "d", 2, 1, true},
+        {"99 minutes and 60 seconds", "d" + bytesOf({0xFF, 8, 0, 0, 9, 0, 0, 99, 60, 1, 0}) + kWeekend, "d",
+         2, 0, true},
+        {"price of 100 crowns", "d" + bytesOf({0xFF, 8, 0, 0, 9, 0, 0, 1, 0, 100, 0}) + kWeekend, "d", 2, 0,
+         true},
+        {"99 crowns and 100 hundredths", "d" + kWorkday + bytesOf({0xFE, 8, 0, 0, 9, 0, 0, 1, 0, 99, 100}),
+         "d", 2, 1, true},
+        {"90 seconds written as 0:90", "d" + bytesOf({0xFF, 8, 0, 0, 9, 0, 0, 0, 90, 99, 99}) + kWeekend, "d",
+         2, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +129,29 @@ TEST(TarifaTest, DecodingFollowsTheMetersReading)
         for (std::size_t i = static_cast<std::size_t>(r.decoded); i < r.tarifa.pasma.size(); ++i)
             EXPECT_EQ(r.tarifa.pasma[i], TPasmo{});
     }
+}
+
+TEST(TarifaTest, WhatWasReadCanBeSavedAndReadsBackTheSame)
+{
+    // Found by fuzzing: the weekend band's impulse length of 107 minutes was read, and no save of
+    // the tariff could then succeed.
+    const std::string found = bytesOf({0x6e, 0x6f, 0x76, 0x61, 0xff, 0x00, 0x00, 0x00, 0x17, 0x3b, 0x3b, 0x00,
+                                       0x00, 0x3b, 0x00, 0xfe, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x6b, 0x00,
+                                       0x00, 0x00, 0x00, 0x00, 0x17, 0xff, 0x3b, 0x00, 0x00, 0xfa, 0x00});
+    for (const std::string& bytes :
+         {found, "d" + bytesOf({0xFF, 8, 0, 0, 9, 0, 0, 0, 90, 99, 99}) + kWeekend}) {
+        const TarifaReading r = decodeTarifa(bytes);
+        const auto saved = encodeTarifa(r.tarifa, r.bandCount);
+        ASSERT_TRUE(saved);
+        const TarifaReading again = decodeTarifa(*saved);
+        EXPECT_FALSE(again.formatError);
+        EXPECT_EQ(again.tarifa.popis, r.tarifa.popis);
+        // The bands come back in place; a file read without its weekend band (as this damaged one)
+        // comes back with the empty band its count stood for, as the meter reads such a file.
+        ASSERT_GE(again.tarifa.pasma.size(), r.tarifa.pasma.size());
+        EXPECT_TRUE(std::equal(r.tarifa.pasma.begin(), r.tarifa.pasma.end(), again.tarifa.pasma.begin()));
+    }
+    EXPECT_EQ(decodeTarifa(found).tarifa.pasma[0], band(0, 0, 0, 23, 59, 59, 0, 5900));
 }
 
 TEST(TarifaTest, AnyOtherMarkerReadsAsAWorkingDayBand)
