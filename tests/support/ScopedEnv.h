@@ -45,7 +45,10 @@ public:
     }
 
 private:
-    static void apply(const std::string& name, const std::optional<std::string>& value) { setEnv(name, value); }
+    static void apply(const std::string& name, const std::optional<std::string>& value)
+    {
+        setEnv(name, value);
+    }
 
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
