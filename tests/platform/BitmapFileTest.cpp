@@ -1,5 +1,6 @@
 #include "platform/BitmapFile.h"
 
+#include "support/Bitmaps.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,43 +9,9 @@
 #include <filesystem>
 
 using namespace evidor;
-
-namespace {
-
-void put16(std::string& b, std::size_t at, std::uint32_t v)
-{
-    b[at] = static_cast<char>(v & 0xFF);
-    b[at + 1] = static_cast<char>(v >> 8 & 0xFF);
-}
-void put32(std::string& b, std::size_t at, std::uint32_t v)
-{
-    put16(b, at, v & 0xFFFF);
-    put16(b, at + 2, v >> 16);
-}
-
-/// A plain bitmap with a 40-byte header and all its rows, of the given size and depth.
-std::string bitmap(std::int32_t width, std::int32_t height, std::uint16_t bits = 24,
-                   std::uint32_t compression = 0)
-{
-    const std::uint32_t palette = bits <= 8 ? (1u << bits) * 4 : 0;
-    const std::uint32_t offset = 14 + 40 + palette;
-    const std::uint64_t stride = (static_cast<std::uint64_t>(width < 0 ? 0 : width) * bits + 31) / 32 * 4;
-    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -std::int64_t{height} : height);
-    std::string b(offset + (stride * rows < 1'000'000 ? stride * rows : 0), '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(b, 2, static_cast<std::uint32_t>(b.size()));
-    put32(b, 10, offset);
-    put32(b, 14, 40);
-    put32(b, 18, static_cast<std::uint32_t>(width));
-    put32(b, 22, static_cast<std::uint32_t>(height));
-    put16(b, 26, 1);
-    put16(b, 28, bits);
-    put32(b, 30, compression);
-    return b;
-}
-
-} // namespace
+using evidor::test::bitmap;
+using evidor::test::put16;
+using evidor::test::put32;
 
 TEST(BitmapFileTest, PlainBitmapsOfEveryDepthAreTaken)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/FileHive.h"
 #include "settings/LayoutRules.h"
+#include "support/Bitmaps.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "ui/settings/Nastavenie.h"
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 using namespace evidor;
+using evidor::test::put32;
+using evidor::test::solidBitmap;
 
 namespace {
 
@@ -46,41 +49,6 @@ private:
     IPrompts& m_prompts;
     bool m_kontrola = true;
 };
-
-void put16(std::string& b, std::size_t at, std::uint32_t v)
-{
-    b[at] = static_cast<char>(v & 0xFF);
-    b[at + 1] = static_cast<char>(v >> 8 & 0xFF);
-}
-void put32(std::string& b, std::size_t at, std::uint32_t v)
-{
-    put16(b, at, v & 0xFFFF);
-    put16(b, at + 2, v >> 16);
-}
-
-/// A 24-bit bitmap of one colour (blue, green, red bytes).
-std::string solidBitmap(int width, int height, unsigned char r, unsigned char g, unsigned char b)
-{
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::string bytes(54 + static_cast<std::size_t>(stride * height), '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
-    put32(bytes, 10, 54);
-    put32(bytes, 14, 40);
-    put32(bytes, 18, static_cast<std::uint32_t>(width));
-    put32(bytes, 22, static_cast<std::uint32_t>(height));
-    put16(bytes, 26, 1);
-    put16(bytes, 28, 24);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = 54 + static_cast<std::size_t>(y * stride + x * 3);
-            bytes[at] = static_cast<char>(b);
-            bytes[at + 1] = static_cast<char>(g);
-            bytes[at + 2] = static_cast<char>(r);
-        }
-    return bytes;
-}
 
 struct Fixture
 {
