@@ -501,15 +501,23 @@ TEST(CliTest, ValidateExplainNamesTheCausesOfEachMismatch)
 TEST(CliTest, ValidateExplainTakesTheLoginCorrectionFromTheMetersSettings)
 {
     ExplainDir d;
+#ifdef _WIN32
+    WinHive registry;
+    ASSERT_TRUE(registry.createKey("Software\\Linkora\\Spy\\Prenos"));
+    ASSERT_TRUE(registry.writeString("Software\\Linkora\\Spy\\Prenos", "Zdrzanie", "15"));
+    const auto r = d.run({"validate", "--tariff", "t.tfa", "--explain"});
+    registry.deleteKey("Software\\Linkora");
+#else
     test::TempDir config;
     std::filesystem::create_directories(config.file("Linkora"));
     config.write("Linkora/registry.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
                                          "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Prenos]\r\n"
                                          "\"Zdrzanie\"=\"15\"\r\n");
-    const std::string saved = std::getenv("XDG_CONFIG_HOME");
-    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    const auto r = d.run({"validate", "--tariff", "t.tfa", "--explain"});
-    ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    const auto r = [&] {
+        test::ScopedEnv settings("XDG_CONFIG_HOME", config.path());
+        return d.run({"validate", "--tariff", "t.tfa", "--explain"});
+    }();
+#endif
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("\n2\t2\t") + 1),
               "1\t1\t3\t300\t2\t200\n\tcauses: login correction Zdrzanie 15 s added to the duration\n");
