@@ -1,11 +1,8 @@
 // Renders the charts window on a program directory, offscreen: for each chart kind a PNG of the
 // window and the chart's metafile, as the export writes it. The pictures in docs/charts/ are
 // made with it (tools/chart-pictures), so they can be made again after every change.
-#include "ui/Main.h"
-#include "app/Application.h"
+#include "PictureApp.h"
 #include "platform/AtomicFile.h"
-#include "platform/Regional.h"
-#include "platform/StreamPrompts.h"
 #include "ui/Grafy.h"
 #include "widgets/ColorCombo.h"
 
@@ -34,8 +31,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    evidor::Application app(argc, argv);
+    evidor::PictureApp app(argc, argv);
     if (argc == 6 && std::strcmp(argv[1], "--crop") == 0) {
         const QImage in(QString::fromLocal8Bit(argv[2]));
         const int w = std::atoi(argv[4]);
@@ -49,12 +45,7 @@ int main(int argc, char** argv)
     }
     if (argc < 4)
         return usage();
-    QApplication::setApplicationName(QStringLiteral("Evidor"));
-    evidor::StreamPrompts prompts(std::cerr);
-    evidor::MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = evidor::slovakRegional();
-    ctx.programDir = argv[1];
+    evidor::MainContext ctx = app.mainContext(argv[1]);
     const std::string tariff = argv[3];
     ctx.readTarif = [tariff] { return tariff; };
     ctx.readKontrola = [] { return false; };

@@ -1,10 +1,7 @@
 // Renders the About window and the print settings dialog (over the main window's grid of a
 // program directory) into PNGs, offscreen: the pictures docs/about.png and
 // docs/print-settings.png are made with it (tools/print-pictures).
-#include "ui/Main.h"
-#include "app/Application.h"
-#include "platform/Regional.h"
-#include "platform/StreamPrompts.h"
+#include "PictureApp.h"
 #include "ui/About.h"
 #include "widgets/PrintSettingsDialog.h"
 #include "widgets/ScrollingText.h"
@@ -24,14 +21,8 @@ int main(int argc, char** argv)
                      "Writes OUT_DIR/about.png and OUT_DIR/print-settings.png.\n";
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    evidor::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Evidor"));
-    evidor::StreamPrompts prompts(std::cerr);
-    evidor::MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = evidor::slovakRegional();
-    ctx.programDir = argv[1];
+    evidor::PictureApp app(argc, argv);
+    evidor::MainContext ctx = app.mainContext(argv[1]);
     evidor::TfMain fMain(std::move(ctx));
     fMain.RxRok->setValue(std::atoi(argv[4]));
     fMain.ComboBox1->setCurrentIndex(std::atoi(argv[3]));

@@ -1,9 +1,6 @@
 // Renders the main window on a program directory into a PNG, offscreen: the pictures in docs/
 // are made with it, so they can be made again after every change of the window.
-#include "ui/Main.h"
-#include "app/Application.h"
-#include "platform/Regional.h"
-#include "platform/StreamPrompts.h"
+#include "PictureApp.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -20,14 +17,8 @@ int main(int argc, char** argv)
                      "listed and grid row ROW selected.\n";
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    evidor::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Evidor"));
-    evidor::StreamPrompts prompts(std::cerr);
-    evidor::MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = evidor::slovakRegional();
-    ctx.programDir = argv[1];
+    evidor::PictureApp app(argc, argv);
+    evidor::MainContext ctx = app.mainContext(argv[1]);
     if (argc > 3) {
         const QDate day = QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate);
         ctx.now = [day] { return QDateTime(day, QTime(12, 0)); };

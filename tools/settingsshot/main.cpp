@@ -1,11 +1,8 @@
 // Renders each page of the settings dialog on a program directory into PNGs, offscreen, with
 // the current user's settings hive (set XDG_CONFIG_HOME to use another): the pictures in
 // docs/settings/ are made with it.
-#include "ui/Main.h"
-#include "app/Application.h"
+#include "PictureApp.h"
 #include "platform/Hive.h"
-#include "platform/Regional.h"
-#include "platform/StreamPrompts.h"
 #include "ui/settings/Nastavenie.h"
 #include "ui/settings/VzhladPage.h"
 #include "widgets/PreviewPanel.h"
@@ -80,15 +77,10 @@ int main(int argc, char** argv)
                      "and vzhlad-obrazok.png.\n";
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    evidor::Application app(argc, argv);
+    evidor::PictureApp app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    QApplication::setApplicationName(QStringLiteral("Evidor"));
-    evidor::StreamPrompts prompts(std::cerr);
-    evidor::MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = evidor::slovakRegional();
-    ctx.programDir = argv[1];
+    evidor::IPrompts& prompts = app.prompts;
+    evidor::MainContext ctx = app.mainContext(argv[1]);
     const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
     evidor::useSettingsStore(ctx, *hive);
     evidor::TfMain fMain(std::move(ctx));

@@ -1,8 +1,7 @@
 // Renders the settings page "Tarify" into a PNG, offscreen, with the demo tariff loaded and one
 // band line selected: docs/settings/tarify.png is made with it.
+#include "PictureApp.h"
 #include "SampleData.h"
-#include "app/Application.h"
-#include "platform/StreamPrompts.h"
 #include "ui/settings/TarifyPage.h"
 
 #include <QListWidget>
@@ -19,10 +18,8 @@ int main(int argc, char** argv)
                      "and band line LINE (from 0, default 0) selected.\n";
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    evidor::Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Evidor"));
-    evidor::StreamPrompts prompts(std::cerr);
+    evidor::PictureApp app(argc, argv);
+    evidor::IPrompts& prompts = app.prompts;
     QTemporaryDir dir;
     const std::string programDir = dir.path().toStdString();
     const std::string name = evidor::sample::kTariffName;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/Regional.h"
+#include "platform/StreamPrompts.h"
+#include "ui/Main.h"
+
+#include <iostream>
+#include <string>
+
+namespace evidor {
+
+/// What every picture tool starts with: Qt on the offscreen platform, so no display is needed,
+/// the program's name as the windows' titles take it, and messages on standard error.
+class PictureApp
+{
+    struct Offscreen
+    {
+        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    };
+    Offscreen m_offscreen; ///< before the application, which reads the platform
+    Application m_app;
+
+public:
+    PictureApp(int& argc, char** argv) : m_app(argc, argv)
+    {
+        QApplication::setApplicationName(QStringLiteral("Evidor"));
+    }
+
+    StreamPrompts prompts{std::cerr};
+
+    /// The main window's context on a program directory, in the Slovak formats the pictures show.
+    MainContext mainContext(const std::string& programDir)
+    {
+        MainContext ctx;
+        ctx.prompts = &prompts;
+        ctx.regional = slovakRegional();
+        ctx.programDir = programDir;
+        return ctx;
+    }
+};
+
+} // namespace evidor
