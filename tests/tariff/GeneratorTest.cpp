@@ -16,6 +16,21 @@ using namespace evidor;
 using evidor::test::RecordingPrompts;
 using evidor::test::TempDir;
 
+namespace {
+
+// Two years of sample data ending on 10 March 2002, the same every run.
+sample::Result generateTwoYears(const TempDir& dir, RecordingPrompts& prompts)
+{
+    sample::Options options;
+    options.dir = dir.path();
+    options.years = 2;
+    options.end = {2002, 3, 10};
+    options.seed = 7;
+    return sample::generate(options, prompts);
+}
+
+} // namespace
+
 TEST(GeneratorTest, EasterAndTheHolidays)
 {
     EXPECT_EQ(sample::easterSunday(2000), (CivilDate{2000, 4, 23}));
@@ -37,12 +52,7 @@ TEST(GeneratorTest, LogAgreesWithTheTariffButForTheWrongRows)
 {
     TempDir dir;
     RecordingPrompts prompts;
-    sample::Options options;
-    options.dir = dir.path();
-    options.years = 2;
-    options.end = {2002, 3, 10};
-    options.seed = 7;
-    const sample::Result result = sample::generate(options, prompts);
+    const sample::Result result = generateTwoYears(dir, prompts);
     ASSERT_EQ(result.error, "");
     EXPECT_TRUE(prompts.events.empty());
     EXPECT_EQ(result.first, (CivilDate{2000, 3, 11}));
@@ -97,12 +107,7 @@ TEST(GeneratorTest, EachUsualCauseIsPlantedOnceAndFoundAgain)
 {
     TempDir dir;
     RecordingPrompts prompts;
-    sample::Options options;
-    options.dir = dir.path();
-    options.years = 2;
-    options.end = {2002, 3, 10};
-    options.seed = 7;
-    const sample::Result result = sample::generate(options, prompts);
+    const sample::Result result = generateTwoYears(dir, prompts);
     ASSERT_EQ(result.error, "");
     EXPECT_EQ(ZoznamTarif(dir.path()).size(), 3u);
 
