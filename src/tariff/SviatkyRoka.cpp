@@ -28,33 +28,35 @@ namespace {
 // The law's full name of 6 January, "Zjavenie Pána (Traja králi a vianočný sviatok pravoslávnych
 // kresťanov)", is longer than the 49 characters of a holiday's name; its first part stands.
 constexpr int kEaster = 0;
+// clang-format off
 constexpr std::array kRules = {
-    //           first  last  month    day  name
-    SviatokRule{1993, 1993, 1, 1, "Nový rok"},
-    SviatokRule{1994, 2099, 1, 1, "Deň vzniku Slovenskej republiky"},
-    SviatokRule{1994, 2099, 1, 6, "Zjavenie Pána (Traja králi)"},
-    SviatokRule{1994, 2099, kEaster, -2, "Veľký piatok"},
-    SviatokRule{1993, 2099, kEaster, 1, "Veľkonočný pondelok"},
-    SviatokRule{1993, 2099, 5, 1, "Sviatok práce"},
-    SviatokRule{1993, 1993, 5, 8, "Deň oslobodenia od fašizmu"},
-    SviatokRule{1997, 2025, 5, 8, "Deň víťazstva nad fašizmom"},
-    SviatokRule{2027, 2099, 5, 8, "Deň víťazstva nad fašizmom"},
-    SviatokRule{1993, 1993, 7, 5, "Deň slovanských vierozvestcov Cyrila a Metoda"},
-    SviatokRule{1994, 2099, 7, 5, "Sviatok svätého Cyrila a svätého Metoda"},
-    SviatokRule{1993, 2099, 8, 29, "Výročie Slovenského národného povstania"},
-    SviatokRule{1994, 2023, 9, 1, "Deň Ústavy Slovenskej republiky"},
-    SviatokRule{1994, 2025, 9, 15, "Sedembolestná Panna Mária"},
-    SviatokRule{2027, 2099, 9, 15, "Sedembolestná Panna Mária"},
-    SviatokRule{1993, 1993, 10, 28, "Deň vzniku samostatného česko-slovenského štátu"},
-    SviatokRule{2018, 2018, 10, 30, "Výročie Deklarácie slovenského národa"},
-    SviatokRule{1994, 2099, 11, 1, "Sviatok Všetkých svätých"},
-    SviatokRule{2001, 2024, 11, 17, "Deň boja za slobodu a demokraciu"},
-    SviatokRule{1993, 2099, 12, 24, "Štedrý deň"},
-    SviatokRule{1993, 1993, 12, 25, "1. sviatok vianočný"},
-    SviatokRule{1994, 2099, 12, 25, "Prvý sviatok vianočný"},
-    SviatokRule{1993, 1993, 12, 26, "2. sviatok vianočný"},
-    SviatokRule{1994, 2099, 12, 26, "Druhý sviatok vianočný"},
+    //          first  last  month    day  name
+    SviatokRule{1993, 1993,       1,   1, "Nový rok"},
+    SviatokRule{1994, 2099,       1,   1, "Deň vzniku Slovenskej republiky"},
+    SviatokRule{1994, 2099,       1,   6, "Zjavenie Pána (Traja králi)"},
+    SviatokRule{1994, 2099, kEaster,  -2, "Veľký piatok"},
+    SviatokRule{1993, 2099, kEaster,   1, "Veľkonočný pondelok"},
+    SviatokRule{1993, 2099,       5,   1, "Sviatok práce"},
+    SviatokRule{1993, 1993,       5,   8, "Deň oslobodenia od fašizmu"},
+    SviatokRule{1997, 2025,       5,   8, "Deň víťazstva nad fašizmom"},
+    SviatokRule{2027, 2099,       5,   8, "Deň víťazstva nad fašizmom"},
+    SviatokRule{1993, 1993,       7,   5, "Deň slovanských vierozvestcov Cyrila a Metoda"},
+    SviatokRule{1994, 2099,       7,   5, "Sviatok svätého Cyrila a svätého Metoda"},
+    SviatokRule{1993, 2099,       8,  29, "Výročie Slovenského národného povstania"},
+    SviatokRule{1994, 2023,       9,   1, "Deň Ústavy Slovenskej republiky"},
+    SviatokRule{1994, 2025,       9,  15, "Sedembolestná Panna Mária"},
+    SviatokRule{2027, 2099,       9,  15, "Sedembolestná Panna Mária"},
+    SviatokRule{1993, 1993,      10,  28, "Deň vzniku samostatného česko-slovenského štátu"},
+    SviatokRule{2018, 2018,      10,  30, "Výročie Deklarácie slovenského národa"},
+    SviatokRule{1994, 2099,      11,   1, "Sviatok Všetkých svätých"},
+    SviatokRule{2001, 2024,      11,  17, "Deň boja za slobodu a demokraciu"},
+    SviatokRule{1993, 2099,      12,  24, "Štedrý deň"},
+    SviatokRule{1993, 1993,      12,  25, "1. sviatok vianočný"},
+    SviatokRule{1994, 2099,      12,  25, "Prvý sviatok vianočný"},
+    SviatokRule{1993, 1993,      12,  26, "2. sviatok vianočný"},
+    SviatokRule{1994, 2099,      12,  26, "Druhý sviatok vianočný"},
 };
+// clang-format on
 
 // The date word of a display line, read as the computation reads the file's dates.
 std::optional<CivilDate> lineDate(const std::string& line)
