@@ -20,6 +20,7 @@
 #include "tariff/ImpulseComputation.h"
 #include "tariff/PeriodHost.h"
 #include "tariff/RoundingLoss.h"
+#include "tariff/SviatkyRoka.h"
 #include "tariff/Tarifa.h"
 
 #ifdef EVIDOR_CLI_CHARTS
@@ -95,13 +96,17 @@ Commands:
              locale opens it
   print      prints the period's grid as the window's print does by default (the title
              "Linkora - evidor", single borders, page numbers) into the PDF file given by --pdf
+  holidays   the Slovak public holidays that are days off in the year given by --year
+             (1993..2099), in date order, as sviatky.dat holds them: "dd.mm.yyyy", three
+             blanks and the name as the law names it, in Windows-1250 with CR LF line ends, so
+             the output can be appended to sviatky.dat; takes no other option
   --help     this text
 
 Options:
   --dir DIR         program directory with evidor.log, the tariff files and sviatky.dat
                     (default: the current directory)
   --month 0..12     the month, 0 for the whole year (default: the current month)
-  --year YYYY       the year, 1000..9999 (default: the current year)
+  --year YYYY       the year, 1000..9999; holidays: 1993..2099 (default: the current year)
   --tariff NAME.tfa the tariff file of the program directory to price with
                     (default: the tariff the meter's settings name); compare takes it more
                     than once (default: every .tfa file of the directory, by name)
@@ -675,6 +680,31 @@ int printPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs
 
 #endif
 
+// The days off of one year in the file's own bytes; it reads no file, so it takes no period
+// options.
+int holidays(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    int year = localToday().year;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--year")
+            throw UsageError{"holidays takes only --year, not '" + args[i] + "'"};
+        if (i + 1 >= args.size())
+            throw UsageError{"option --year needs a value"};
+        year = parseNumber("--year", args[++i], 1000, 9999);
+    }
+    if (year < kSviatkyFirstYear || year > kSviatkyLastYear) {
+        err << "evidor-cli: the holidays are known for the years " << kSviatkyFirstYear << " to "
+            << kSviatkyLastYear << ", not " << year << '\n';
+        return 2;
+    }
+    std::vector<std::string> lines;
+    for (const TSviatok& s : sviatkyRoka(year))
+        lines.push_back(s.displayLine());
+    out << *encodeSviatky(lines); // the rules' names are Windows-1250 texts
+    out.flush();
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -688,6 +718,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     Options o;
     std::optional<ChartFileFormat> chartFormat;
     try {
+        if (!args.empty() && args[0] == "holidays")
+            return holidays(args, out, err);
         o = parseOptions(args);
         if (o.command != "rows" && o.command != "totals" && o.command != "validate" && o.command != "stats" &&
             o.command != "chart" && o.command != "compare" && o.command != "export" && o.command != "print")
