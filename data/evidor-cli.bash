@@ -7,7 +7,7 @@ _evidor_cli()
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "rows totals validate compare stats chart export print --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "rows totals validate compare stats chart export print holidays --help --version" -- "$cur"))
         return
     fi
 
@@ -55,6 +55,7 @@ _evidor_cli()
         chart) options+=" --kind --out" ;;
         export) options+=" --format --out" ;;
         print) options+=" --pdf" ;;
+        holidays) options="--year --help" ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
 }
