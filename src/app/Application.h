@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include <functional>
@@ -10,6 +11,8 @@ namespace evidor {
 /// its own text and the program goes on.
 class Application : public QApplication
 {
+    Q_DECLARE_TR_FUNCTIONS(Application)
+
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

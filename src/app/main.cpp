@@ -2,9 +2,12 @@
 #include "Application.h"
 #include "widgets/QtPrompts.h"
 
+#include "draw/Translation.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "platform/Language.h"
 #include "platform/Regional.h"
+#include "platform/Texts.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
 #include "ui/settings/Nastavenie.h"
@@ -25,6 +28,11 @@ int main(int argc, char** argv)
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));
+        // Slovak is the texts' own language; any other asks for the English catalogue.
+        if (QTranslator* catalogue = evidor::useLanguage(evidor::systemLanguage())) {
+            QCoreApplication::installTranslator(catalogue);
+            evidor::setTextTranslator([](const char* text) { return evidor::translateUtf8(text); });
+        }
         evidor::QtPrompts prompts;
         evidor::MainContext ctx;
         ctx.prompts = &prompts;
@@ -42,7 +50,7 @@ int main(int argc, char** argv)
         fMain.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what())); // notr
         return 1;
     }
 }

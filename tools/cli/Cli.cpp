@@ -26,6 +26,8 @@
 #include "ChartFile.h"
 #include "draw/GrafChart.h"
 #include "draw/GridPrint.h"
+#include "draw/Translation.h"
+#include "platform/Language.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -622,6 +624,19 @@ void checkReportOptions(const Options& o)
     }
 }
 
+// What a person reads in an export or a print (the column titles, the print title) follows the
+// language as in the window, by the same rule; the Qt-free build has no catalogue and writes
+// the Slovak titles.
+std::vector<std::string> personTitles()
+{
+#ifdef EVIDOR_CLI_CHARTS
+    useLanguage(systemLanguage());
+    return gridTitles();
+#else
+    return {};
+#endif
+}
+
 // The window's export of the same period writes the same bytes.
 int exportPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs, std::ostream& err)
 {
@@ -629,7 +644,7 @@ int exportPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& r
     const PeriodResult period =
         ShowPeriod(log, static_cast<std::uint16_t>(o.month), static_cast<std::uint16_t>(o.year), rs, prompts);
     const ExportOutcome outcome =
-        exportGrid(*exportFormat(*o.format), periodTable(log, period.rows, rs), *o.out);
+        exportGrid(*exportFormat(*o.format), periodTable(log, period.rows, rs, personTitles()), *o.out);
     if (outcome.error) {
         err << "evidor-cli: " << exportErrorMessage(*o.out, *outcome.error) << '\n';
         return 2;
@@ -653,17 +668,18 @@ int printPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs
     }
     GridPrintSettings settings = formPrintSettings();
     imposePrintSettings(settings);
+    const std::vector<std::string> titles = personTitles();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Linkora - evidor"));
+        pdf.setTitle(translateText("Linkora - evidor"));
         pdf.setCreator(QStringLiteral("evidor-cli"));
         pdf.setResolution(300);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
                            QPageLayout::Millimeter);
-        printGrid(periodTable(log, period.rows, rs), settings, pdf);
+        printGrid(periodTable(log, period.rows, rs, titles), settings, pdf);
     }
     const QByteArray& bytes = buffer.data();
     if (const auto error = writeFileAtomically(*o.pdf, std::string_view(bytes.constData(), bytes.size()))) {
