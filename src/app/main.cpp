@@ -1,13 +1,12 @@
 #include "ui/Main.h"
 #include "Application.h"
+#include "Translations.h"
 #include "widgets/QtPrompts.h"
 
-#include "draw/Translation.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
 #include "platform/Language.h"
 #include "platform/Regional.h"
-#include "platform/Texts.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
 #include "ui/settings/Nastavenie.h"
@@ -25,14 +24,12 @@ int main(int argc, char** argv)
         return 0;
 
     evidor::Application app(argc, argv);
+    // Slovak is the texts' own language; any other gets the English catalogue, and Qt's own
+    // dialogs and buttons speak the same language.
+    evidor::installLanguage(app, evidor::systemLanguage());
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));
-        // Slovak is the texts' own language; any other asks for the English catalogue.
-        if (QTranslator* catalogue = evidor::useLanguage(evidor::systemLanguage())) {
-            QCoreApplication::installTranslator(catalogue);
-            evidor::setTextTranslator([](const char* text) { return evidor::translateUtf8(text); });
-        }
         evidor::QtPrompts prompts;
         evidor::MainContext ctx;
         ctx.prompts = &prompts;

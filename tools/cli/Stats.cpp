@@ -1,0 +1,93 @@
+#include "Command.h"
+
+#include "charts/ChartStatistics.h"
+#include "platform/StreamPrompts.h"
+#include "tariff/RoundingLoss.h"
+
+#include <cmath>
+#include <map>
+
+namespace evidor {
+
+namespace {
+
+void printStatistics(const ChartStatistics& s, std::ostream& out)
+{
+    for (int h = 0; h < ChartStatistics::kHourSlots; ++h)
+        out << h << '\t' << s.hourSlot(h) << '\n';
+    for (int w = 1; w <= 7; ++w)
+        out << w << '\t' << s.weekdayTime(w) << '\t' << s.weekdayPrice(w) << '\t' << s.weekdayImpulses(w)
+            << '\n';
+    for (int m = 1; m <= 12; ++m)
+        out << m << '\t' << s.monthPrice(m) << '\n';
+}
+
+// The statistics and, per band of the tariff, the paid impulse time that went unused.
+int statsWithRounding(CliRun& run, const PeriodResult& period, ChartStatistics& s)
+{
+    const CliOptions& o = run.options;
+    std::ostream& out = run.out;
+    LogPeriodHost host(o.dir, *o.tariff, run.log, period.rows, false);
+    StreamPrompts prompts(run.err);
+    ImpulseComputation computation(prompts, s);
+    RoundingLoss loss;
+    computation.setConnectionObserver([&](std::int32_t, std::int32_t, const Instant&, const Instant& end,
+                                          const WalkResult&) { loss.add(computation.lastImpulse(), end); });
+    const PassSummary summary = computation.RunPeriodPass(host, run.rs);
+    const bool priced = summary.emptyPeriod || !computation.noData();
+    printStatistics(s, out);
+    std::map<int, std::string> bands;
+    for (const ComputationBand& b : computation.workingBands())
+        bands[b.number] = formatHms(b.from) + "-" + formatHms(b.to);
+    if (computation.weekendBandNumber() > 0)
+        bands[computation.weekendBandNumber()] = "weekend";
+    for (const auto& [number, loss] : loss.bands())
+        if (!bands.count(number))
+            bands[number] = "other";
+    for (const auto& [number, times] : bands) {
+        const auto it = loss.bands().find(number);
+        const RoundingLoss::Band b = it == loss.bands().end() ? RoundingLoss::Band{} : it->second;
+        out << "rounding\t" << number << '\t' << times << '\t' << b.seconds << '\t' << std::llround(b.price)
+            << '\n';
+    }
+    return priced ? 0 : 2;
+}
+
+int stats(CliRun& run)
+{
+    const PeriodResult period = periodOf(run);
+    ChartStatistics s;
+    if (run.options.rounding)
+        return statsWithRounding(run, period, s);
+    const bool priced = runPass(run, period, s);
+    printStatistics(s, run.out);
+    return priced ? 0 : 2;
+}
+
+} // namespace
+
+Command statsCommand()
+{
+    return {.name = "stats",
+            .help = "the chart statistics of the period as the charts window gathers them, without\n"
+                    "validating, tab-separated:\n"
+                    "  25 lines \"slot<TAB>seconds\": connection time per hour of the day, slots 0..24\n"
+                    "  (slot h is h:00:00 to h:59:59; slot 24 stays 0)\n"
+                    "  7 lines \"weekday<TAB>seconds<TAB>price<TAB>impulses\", weekdays 1..7 with\n"
+                    "  1 = Sunday: the time spent on that day, the price and the number of the\n"
+                    "  impulses that began on it\n"
+                    "  12 lines \"month<TAB>price\", months 1..12: the price of the impulses that began\n"
+                    "  in that month (all 0 but the chosen month's unless --month 0)\n"
+                    "prices in hundredths of a crown, as the statistics keep them (the charts show\n"
+                    "crowns); what the tariff or holiday files lack goes to standard error\n"
+                    "with --rounding, one more line per band of the tariff: \"rounding\", the band's\n"
+                    "position in the tariff file, its times (\"weekend\" for the weekend band, \"other\"\n"
+                    "for values no band of the tariff gave), the seconds of paid impulse time that\n"
+                    "went unused (from each connection's end to the end of its last impulse) and\n"
+                    "their price in hundredths of a crown, tab-separated",
+            .needs = NeedsLog | NeedsTariff,
+            .options = {"--rounding"},
+            .run = stats};
+}
+
+} // namespace evidor
