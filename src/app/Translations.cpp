@@ -56,8 +56,9 @@ int installLanguage(QCoreApplication& app, Language language)
     } else {
         setTextTranslator(nullptr);
     }
-    return installTranslations(app, language == Language::Slovak ? QLocale(QLocale::Slovak, QLocale::Slovakia)
-                                                                 : QLocale(QLocale::English, QLocale::UnitedStates));
+    return installTranslations(app, language == Language::Slovak
+                                        ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                                        : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace evidor

@@ -10,7 +10,9 @@
 namespace evidor {
 
 const std::array<const char*, kChartKindCount> kChartKindItems = {
-    EVIDOR_TR("Evidor", "Profil dňa"), EVIDOR_TR("Evidor", "Čas pripojenií v dňoch"), EVIDOR_TR("Evidor", "Cena pripojenia v dňoch"), EVIDOR_TR("Evidor", "Počet impulzov v dňoch"), EVIDOR_TR("Evidor", "Cena pripojenií v mesiacoch")};
+    EVIDOR_TR("Evidor", "Profil dňa"), EVIDOR_TR("Evidor", "Čas pripojenií v dňoch"),
+    EVIDOR_TR("Evidor", "Cena pripojenia v dňoch"), EVIDOR_TR("Evidor", "Počet impulzov v dňoch"),
+    EVIDOR_TR("Evidor", "Cena pripojenií v mesiacoch")};
 
 namespace {
 
@@ -20,10 +22,15 @@ constexpr std::int64_t kHour = 3600;
 // Weekday points run Monday to Sunday.
 constexpr std::array<int, 7> kWeekdayOrder = {2, 3, 4, 5, 6, 7, 1};
 constexpr std::array<const char*, 7> kWeekdayLabels = {
-    EVIDOR_TR("Evidor", "Pondelok"), EVIDOR_TR("Evidor", "Utorok"), EVIDOR_TR("Evidor", "Streda"), EVIDOR_TR("Evidor", "Štvrtok"), EVIDOR_TR("Evidor", "Piatok"), EVIDOR_TR("Evidor", "Sobota"), EVIDOR_TR("Evidor", "Nedeľa")};
+    EVIDOR_TR("Evidor", "Pondelok"), EVIDOR_TR("Evidor", "Utorok"), EVIDOR_TR("Evidor", "Streda"),
+    EVIDOR_TR("Evidor", "Štvrtok"),  EVIDOR_TR("Evidor", "Piatok"), EVIDOR_TR("Evidor", "Sobota"),
+    EVIDOR_TR("Evidor", "Nedeľa")};
 // "Okóber" is the chart's own spelling, kept.
 constexpr std::array<const char*, 12> kMonthLabels = {
-    EVIDOR_TR("Evidor", "Január"), EVIDOR_TR("Evidor", "Február"), EVIDOR_TR("Evidor", "Marec"), EVIDOR_TR("Evidor", "Apríl"), EVIDOR_TR("Evidor", "Máj"), EVIDOR_TR("Evidor", "Jún"), EVIDOR_TR("Evidor", "Júl"), EVIDOR_TR("Evidor", "August"), EVIDOR_TR("Evidor", "September"), EVIDOR_TR("Evidor", "Okóber"), EVIDOR_TR("Evidor", "November"), EVIDOR_TR("Evidor", "December")};
+    EVIDOR_TR("Evidor", "Január"), EVIDOR_TR("Evidor", "Február"),  EVIDOR_TR("Evidor", "Marec"),
+    EVIDOR_TR("Evidor", "Apríl"),  EVIDOR_TR("Evidor", "Máj"),      EVIDOR_TR("Evidor", "Jún"),
+    EVIDOR_TR("Evidor", "Júl"),    EVIDOR_TR("Evidor", "August"),   EVIDOR_TR("Evidor", "September"),
+    EVIDOR_TR("Evidor", "Okóber"), EVIDOR_TR("Evidor", "November"), EVIDOR_TR("Evidor", "December")};
 
 struct KindTexts
 {

@@ -98,9 +98,9 @@ std::string asideName(const std::string& path)
     return candidate;
 }
 
-constexpr const char* kStuckMessage =
-    EVIDOR_TR("Evidor", "Súbor nastavení %1 je poškodený (%2) a nedá sa ani odložiť ako %3: %4. Nastavenia sa "
-                        "nebudú ukladať, kým súbor neopravíte alebo neodstránite.");
+constexpr const char* kStuckMessage = EVIDOR_TR(
+    "Evidor", "Súbor nastavení %1 je poškodený (%2) a nedá sa ani odložiť ako %3: %4. Nastavenia sa "
+              "nebudú ukladať, kým súbor neopravíte alebo neodstránite.");
 
 std::string faultText(const RegTextError& error)
 {
@@ -156,7 +156,8 @@ RegKey FileHive::load()
         parseRegText(file.view(), &error);
         if (!m_toldStuck) {
             m_toldStuck = true;
-            m_prompts.message(fillText(tx(kStuckMessage), {m_path, faultText(error), asideName(m_path), lock.error()}));
+            m_prompts.message(
+                fillText(tx(kStuckMessage), {m_path, faultText(error), asideName(m_path), lock.error()}));
         }
         return {};
     }
@@ -183,10 +184,11 @@ bool FileHive::setAside(const RegTextError& error)
 {
     const std::string aside = asideName(m_path);
     if (::rename(m_path.c_str(), aside.c_str()) == 0) {
-        m_prompts.message(fillText(tx("Evidor", "Súbor nastavení %1 je poškodený (%2) a nedá sa prečítať. Jeho "
-                                                "obsah ostal v súbore %3, nastavenia začínajú znova so "
-                                                "štandardnými hodnotami."),
-                                   {m_path, faultText(error), aside}));
+        m_prompts.message(
+            fillText(tx("Evidor", "Súbor nastavení %1 je poškodený (%2) a nedá sa prečítať. Jeho "
+                                  "obsah ostal v súbore %3, nastavenia začínajú znova so "
+                                  "štandardnými hodnotami."),
+                     {m_path, faultText(error), aside}));
         return true;
     }
     const std::string reason = std::strerror(errno);

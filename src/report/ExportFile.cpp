@@ -41,12 +41,13 @@ std::string sheetsMessage(int sheets)
 {
     if (sheets <= 1)
         return {};
-    return fillText(sheets <= 4 ? tx("Evidor", "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). "
-                                               "Riadky pokračujú na ďalších hárkoch, každý začína riadkom "
-                                               "nadpisov; zošit má %1 hárky.")
-                                : tx("Evidor", "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). "
-                                               "Riadky pokračujú na ďalších hárkoch, každý začína riadkom "
-                                               "nadpisov; zošit má %1 hárkov."),
+    return fillText(sheets <= 4
+                        ? tx("Evidor", "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). "
+                                       "Riadky pokračujú na ďalších hárkoch, každý začína riadkom "
+                                       "nadpisov; zošit má %1 hárky.")
+                        : tx("Evidor", "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). "
+                                       "Riadky pokračujú na ďalších hárkoch, každý začína riadkom "
+                                       "nadpisov; zošit má %1 hárkov."),
                     {std::to_string(sheets)});
 }
 

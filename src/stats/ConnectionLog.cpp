@@ -299,8 +299,9 @@ ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::siz
 
 std::string skippedLinesMessage(const ConnectionLog& log)
 {
-    return fillText(tx("Evidor", "Niektoré riadky súboru evidor.log majú chybné číslo alebo neúplný záznam a boli "
-                                 "vynechané (%1). Prvý z nich je riadok %2: \"%3\""),
+    return fillText(tx("Evidor",
+                       "Niektoré riadky súboru evidor.log majú chybné číslo alebo neúplný záznam a boli "
+                       "vynechané (%1). Prvý z nich je riadok %2: \"%3\""),
                     {std::to_string(log.skippedCount), std::to_string(log.firstSkipped.lineNumber),
                      cp1250ToUtf8(log.firstSkipped.text)});
 }

@@ -8,10 +8,10 @@
 namespace evidor {
 
 const std::array<const char*, 13> kMonthItems = {
-    EVIDOR_TR("Evidor", "Celý rok ..."), EVIDOR_TR("Evidor", "Január"),    EVIDOR_TR("Evidor", "Február"),
-    EVIDOR_TR("Evidor", "Marec"),        EVIDOR_TR("Evidor", "Apríl"),     EVIDOR_TR("Evidor", "Máj"),
-    EVIDOR_TR("Evidor", "Jún"),          EVIDOR_TR("Evidor", "Júl"),       EVIDOR_TR("Evidor", "August"),
-    EVIDOR_TR("Evidor", "September"),    EVIDOR_TR("Evidor", "Október"),   EVIDOR_TR("Evidor", "November"),
+    EVIDOR_TR("Evidor", "Celý rok ..."), EVIDOR_TR("Evidor", "Január"),  EVIDOR_TR("Evidor", "Február"),
+    EVIDOR_TR("Evidor", "Marec"),        EVIDOR_TR("Evidor", "Apríl"),   EVIDOR_TR("Evidor", "Máj"),
+    EVIDOR_TR("Evidor", "Jún"),          EVIDOR_TR("Evidor", "Júl"),     EVIDOR_TR("Evidor", "August"),
+    EVIDOR_TR("Evidor", "September"),    EVIDOR_TR("Evidor", "Október"), EVIDOR_TR("Evidor", "November"),
     EVIDOR_TR("Evidor", "December")};
 
 const std::array<const char*, 10> kGridTitles = {
@@ -22,7 +22,8 @@ const std::array<const char*, 10> kGridTitles = {
 
 const std::array<int, 10> kGridWidths = {105, 40, 50, 54, 50, 64, 64, 64, 64, 64};
 
-const StatusTexts kStatusInitial = {EVIDOR_TR("Evidor", "Celkovo prenesene"), EVIDOR_TR("Evidor", "Cena za 1MB"),
+const StatusTexts kStatusInitial = {EVIDOR_TR("Evidor", "Celkovo prenesene"),
+                                    EVIDOR_TR("Evidor", "Cena za 1MB"),
                                     EVIDOR_TR("Evidor", "Priemerny tok dat")};
 const StatusTexts kStatusEmptyPeriod = {EVIDOR_TR("Evidor", " Celkovo prenesené :"),
                                         EVIDOR_TR("Evidor", " Cena za 1MB :"),
@@ -121,8 +122,9 @@ std::string rowRefList(const std::vector<RowRef>& rows, std::size_t limit)
 
 std::string unreadableDurationsMessage(const std::vector<RowRef>& rows)
 {
-    return fillText(tx("Evidor", "Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (%1): %2."),
-                    {std::to_string(rows.size()), rowRefList(rows, 5)});
+    return fillText(
+        tx("Evidor", "Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (%1): %2."),
+        {std::to_string(rows.size()), rowRefList(rows, 5)});
 }
 
 std::string gridCell(const ConnectionLog& log, std::int32_t k, int column, const RegionalSettings& rs)

@@ -5,9 +5,9 @@
 namespace evidor {
 
 const std::array<const char*, kTotalsLineCount> kTotalsTitles = {
-    EVIDOR_TR("Evidor", "Zúčtovacie obdobie :"), EVIDOR_TR("Evidor", "Celkový čas :"),
+    EVIDOR_TR("Evidor", "Zúčtovacie obdobie :"),     EVIDOR_TR("Evidor", "Celkový čas :"),
     EVIDOR_TR("Evidor", "Celkový počet impulzov :"), EVIDOR_TR("Evidor", "Celková suma :"),
-    EVIDOR_TR("Evidor", "Celkovo prijaté :"), EVIDOR_TR("Evidor", "Celkovo odoslané :"),
+    EVIDOR_TR("Evidor", "Celkovo prijaté :"),        EVIDOR_TR("Evidor", "Celkovo odoslané :"),
     EVIDOR_TR("Evidor", "Priemerná rýchlosť :"),
 };
 

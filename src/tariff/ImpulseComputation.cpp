@@ -62,7 +62,8 @@ std::string joinList(const std::vector<std::string>& items, std::size_t limit)
 
 std::string bandName(int number, bool weekend)
 {
-    return weekend ? tx("Evidor", "víkendové pásmo") : fillText(tx("Evidor", "pásmo č. %1"), {std::to_string(number)});
+    return weekend ? tx("Evidor", "víkendové pásmo")
+                   : fillText(tx("Evidor", "pásmo č. %1"), {std::to_string(number)});
 }
 
 } // namespace
@@ -125,9 +126,10 @@ bool ImpulseComputation::LoadComputationTariff(const std::string& programDir,
     m_zeroBands = std::move(zero);
     m_weekendNumber = weekendNumber;
     if (!skipped.empty())
-        m_prompts.message(fillText(tx("Evidor", "Tarifa '%1' má pásma s chybným časom alebo hodnotou, výpočet ich "
-                                                "vynechá: %2."),
-                                   {tariffFileName, joinList(skipped, 30)}));
+        m_prompts.message(
+            fillText(tx("Evidor", "Tarifa '%1' má pásma s chybným časom alebo hodnotou, výpočet ich "
+                                  "vynechá: %2."),
+                     {tariffFileName, joinList(skipped, 30)}));
     return true;
 }
 
@@ -154,7 +156,8 @@ bool ImpulseComputation::LoadHolidayDates(const std::string& programDir, const R
     std::sort(m_holidayDays.begin(), m_holidayDays.end());
     if (!skipped.empty())
         m_prompts.message(fillText(
-            tx("Evidor", "Zoznam sviatkov sviatky.dat má dátumy, ktoré nie sú dátumom, výpočet ich vynechá: %1."),
+            tx("Evidor",
+               "Zoznam sviatkov sviatky.dat má dátumy, ktoré nie sú dátumom, výpočet ich vynechá: %1."),
             {joinList(skipped, 10)}));
     return true;
 }
@@ -252,16 +255,18 @@ void ImpulseComputation::reportZeroLength(const Instant& at)
         text = fillText(tx("Evidor", "Tarifa '%1' má pásmo s dĺžkou impulzu 0:00 (%2)."),
                         {m_tariffName, joinList(names, 30)});
     } else if (m_source == Source::Weekend) {
-        text = fillText(tx("Evidor", "Tarifa '%1' nemá víkendové pásmo a dĺžka impulzu cez víkendy a sviatky nie "
-                                     "je známa."),
+        text = fillText(tx("Evidor",
+                           "Tarifa '%1' nemá víkendové pásmo a dĺžka impulzu cez víkendy a sviatky nie "
+                           "je známa."),
                         {m_tariffName});
     } else if (m_source == Source::Band) {
         text = fillText(tx("Evidor", "Tarifa '%1' neurčuje dĺžku impulzu pre čas %2."),
                         {m_tariffName, formatHms(at.seconds)});
     } else {
-        text = fillText(tx("Evidor", "Tarifa '%1' nemá pásmo pre pracovný deň o %2 a dĺžka impulzu ešte nie je "
-                                     "známa."),
-                        {m_tariffName, formatHms(at.seconds)});
+        text =
+            fillText(tx("Evidor", "Tarifa '%1' nemá pásmo pre pracovný deň o %2 a dĺžka impulzu ešte nie je "
+                                  "známa."),
+                     {m_tariffName, formatHms(at.seconds)});
     }
     text += tx("Evidor", " Spojenie sa tam ďalej neráta: jeho výpočet končí impulzom, ktorý tam začal.");
     m_prompts.message(text);
@@ -270,8 +275,9 @@ void ImpulseComputation::reportZeroLength(const Instant& at)
 std::string mismatchText(std::int32_t row, std::int32_t record, const WalkResult& computed,
                          const RegionalSettings& rs)
 {
-    return fillText(tx("Evidor", "Aktuálny záznam č.%1 (v súbore evidor.log č.%2) ma zlý počet impulzov a/alebo aj "
-                                 "cenu\nSprávny počet impulzov ma byť=%3 a cena=%4 Sk"),
+    return fillText(tx("Evidor",
+                       "Aktuálny záznam č.%1 (v súbore evidor.log č.%2) ma zlý počet impulzov a/alebo aj "
+                       "cenu\nSprávny počet impulzov ma byť=%3 a cena=%4 Sk"),
                     {std::to_string(row), std::to_string(record + 1), std::to_string(computed.impulses),
                      formatNumber(static_cast<double>(computed.total) / 100.0, 2, rs)});
 }
@@ -332,9 +338,10 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
                              IPrompts::Icon::Warning, IPrompts::Buttons::Ok);
     }
     if (!unreadable.empty())
-        m_prompts.message(fillText(tx("Evidor", "Záznamy s chybným dátumom, časom alebo dĺžkou sa nedali prepočítať "
-                                                "(%1): %2."),
-                                   {std::to_string(unreadable.size()), rowRefList(unreadable, 5)}));
+        m_prompts.message(
+            fillText(tx("Evidor", "Záznamy s chybným dátumom, časom alebo dĺžkou sa nedali prepočítať "
+                                  "(%1): %2."),
+                     {std::to_string(unreadable.size()), rowRefList(unreadable, 5)}));
     return summary;
 }
 

@@ -105,14 +105,17 @@ bool UlozSviatky(const std::string& path, const std::vector<std::string>& displa
     const auto bytes = encodeSviatky(displayLines);
     if (!bytes) {
         // The editor refuses such characters where they are typed; nothing is half written.
-        prompts.message(tx("Evidor", "Zoznam sviatkov obsahuje znak, ktorý sa nedá uložiť do súboru sviatky.dat."));
+        prompts.message(
+            tx("Evidor", "Zoznam sviatkov obsahuje znak, ktorý sa nedá uložiť do súboru sviatky.dat."));
         return false;
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {
         // A file that cannot be opened for writing, read-only ones included, is reported as the
         // meter's own tool did; a write that started and failed says what happened.
         if (error->kind == WriteFault::WriteFailed)
-            prompts.message(fillText(tx("Evidor", "Zoznam sviatkov sa nepodarilo uložiť do súboru sviatky.dat: %1"), {error->text}));
+            prompts.message(
+                fillText(tx("Evidor", "Zoznam sviatkov sa nepodarilo uložiť do súboru sviatky.dat: %1"),
+                         {error->text}));
         else
             prompts.message(tx(kSviatkyMissing));
         return false;

@@ -181,12 +181,14 @@ std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& pr
     }
     TarifaReading r = decodeTarifa(*bytes);
     if (r.formatError)
-        prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error, IPrompts::Buttons::OkCancel);
+        prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error,
+                           IPrompts::Buttons::OkCancel);
     if (r.bandsInFile > MaxPasiem)
-        prompts.message(fillText(tx("Evidor", "Súbor s tarifou %1 má %2 pásiem, tarifa ich môže mať najviac %3. "
-                                              "Načítalo sa prvých %3 pásiem."),
-                                 {utf8FromPath(pathFromUtf8(path).filename()), std::to_string(r.bandsInFile),
-                                  std::to_string(MaxPasiem)}));
+        prompts.message(
+            fillText(tx("Evidor", "Súbor s tarifou %1 má %2 pásiem, tarifa ich môže mať najviac %3. "
+                                  "Načítalo sa prvých %3 pásiem."),
+                     {utf8FromPath(pathFromUtf8(path).filename()), std::to_string(r.bandsInFile),
+                      std::to_string(MaxPasiem)}));
     return r;
 }
 
@@ -195,7 +197,8 @@ bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, I
 {
     const auto bytes = encodeTarifa(tarifa, bandCount);
     if (!bytes) {
-        prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error, IPrompts::Buttons::OkCancel);
+        prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error,
+                           IPrompts::Buttons::OkCancel);
         return false;
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {

@@ -45,8 +45,9 @@ std::string replaceQuestion(const std::string& name)
 
 std::string unstorableCharMessage(const std::string& ch)
 {
-    return fillText(tx("Evidor", "Znak '%1' sa do súboru s tarifou nedá uložiť. Popis tarify ho nemôže obsahovať."),
-                    {ch});
+    return fillText(
+        tx("Evidor", "Znak '%1' sa do súboru s tarifou nedá uložiť. Popis tarify ho nemôže obsahovať."),
+        {ch});
 }
 
 std::string firstUnstorableChar(std::string_view popis)
@@ -69,7 +70,8 @@ std::string badTariffName(std::string_view name)
     // What Windows file names cannot hold, so a tariff made here opens on the meter's system too.
     for (unsigned char c : name)
         if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
-            return tx("Evidor", "Názov tarify nemôže obsahovať znaky \\ / : * ? \" < > | ani riadiace znaky.");
+            return tx("Evidor",
+                      "Názov tarify nemôže obsahovať znaky \\ / : * ? \" < > | ani riadiace znaky.");
     return {};
 }
 

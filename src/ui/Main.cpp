@@ -161,8 +161,9 @@ void TfMain::buildControls()
     RzURLLabel1 = makeLabel(client, "RzURLLabel1",
                             QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(kWebAddress))); // notr
     RzURLLabel1->setGeometry(414, 106, 222, 20);
-    RzURLLabel2 = makeLabel(client, "RzURLLabel2",
-                            QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(QLatin1String(kMailAddress))); // notr
+    RzURLLabel2 =
+        makeLabel(client, "RzURLLabel2",
+                  QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(QLatin1String(kMailAddress))); // notr
     RzURLLabel2->setGeometry(414, 130, 222, 20);
     for (QLabel* link : {RzURLLabel1, RzURLLabel2}) {
         link->setTextFormat(Qt::RichText);

@@ -8,8 +8,8 @@
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
 
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QUrl>
 

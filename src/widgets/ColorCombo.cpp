@@ -18,14 +18,22 @@ struct NamedColor
 
 // The colours a Windows colour box offers, with their Slovak names.
 const NamedColor kColors[] = {
-    {QColor(0, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Čierna")},           {QColor(128, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Gaštanová")},
-    {QColor(0, 128, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Zelená")},         {QColor(128, 128, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Olivová")},
-    {QColor(0, 0, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Námornícka")},     {QColor(128, 0, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Fialová")},
-    {QColor(0, 128, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Modrozelená")},  {QColor(128, 128, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Sivá")},
-    {QColor(192, 192, 192), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Strieborná")}, {QColor(255, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Červená")},
-    {QColor(0, 255, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Limetková")},      {QColor(255, 255, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Žltá")},
-    {QColor(0, 0, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Modrá")},          {QColor(255, 0, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Purpurová")},
-    {QColor(0, 255, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Azúrová")},      {QColor(255, 255, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Biela")},
+    {QColor(0, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Čierna")},
+    {QColor(128, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Gaštanová")},
+    {QColor(0, 128, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Zelená")},
+    {QColor(128, 128, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Olivová")},
+    {QColor(0, 0, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Námornícka")},
+    {QColor(128, 0, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Fialová")},
+    {QColor(0, 128, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Modrozelená")},
+    {QColor(128, 128, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Sivá")},
+    {QColor(192, 192, 192), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Strieborná")},
+    {QColor(255, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Červená")},
+    {QColor(0, 255, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Limetková")},
+    {QColor(255, 255, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Žltá")},
+    {QColor(0, 0, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Modrá")},
+    {QColor(255, 0, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Purpurová")},
+    {QColor(0, 255, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Azúrová")},
+    {QColor(255, 255, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Biela")},
     {QColor(255, 255, 191), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Svetložltá")},
 };
 

@@ -1,5 +1,7 @@
 #include "PrintSettingsDialog.h"
 
+#include "draw/Translation.h"
+
 #include "PrintProgressDialog.h"
 #include "StringGrid.h"
 
@@ -26,11 +28,13 @@ namespace evidor {
 
 namespace {
 
-const char* const kPlaces[] = {
-    QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nie"),           QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore vľavo"),
-    QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore v strede"), QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore vpravo"),
-    QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole vľavo"),    QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole v strede"),
-    QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole vpravo")};
+const char* const kPlaces[] = {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nie"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore vľavo"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore v strede"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore vpravo"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole vľavo"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole v strede"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole vpravo")};
 
 QComboBox* placeCombo(QWidget* parent, const char* name)
 {
@@ -88,11 +92,11 @@ void PrintSettingsDialog::build()
         auto* f = new QFormLayout(p);
         cbBorders = new QComboBox(p);
         cbBorders->setObjectName(QStringLiteral("cbBorders"));
-        for (const char* b :
-             {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Bez čiar"), QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo mriežky"),
-              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi bunkami"),
-              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi stĺpcami"),
-              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi riadkami")})
+        for (const char* b : {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Bez čiar"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo mriežky"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi bunkami"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi stĺpcami"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi riadkami")})
             cbBorders->addItem(tr(b));
         f->addRow(tr("Čiary :"), cbBorders);
     }
@@ -173,13 +177,12 @@ void PrintSettingsDialog::build()
         auto* f = new QFormLayout(p);
         const char* names[] = {"eLeftMargin",   "eTopMargin",  "eRightMargin",
                                "eBottomMargin", "eHeaderSize", "eFooterSize"};
-        const char* titles[] = {
-            QT_TRANSLATE_NOOP("PrintSettingsDialog", "Vľavo :"),
-            QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore :"),
-            QT_TRANSLATE_NOOP("PrintSettingsDialog", "Vpravo :"),
-            QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole :"),
-            QT_TRANSLATE_NOOP("PrintSettingsDialog", "Pod titulkom :"),
-            QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nad pätičkou :")};
+        const char* titles[] = {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Vľavo :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Vpravo :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Pod titulkom :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nad pätičkou :")};
         for (std::size_t i = 0; i < margins.size(); ++i) {
             margins[i] = mmSpin(p, names[i]);
             f->addRow(tr(titles[i]), margins[i]);
@@ -265,7 +268,7 @@ void PrintSettingsDialog::setSettings(const GridPrintSettings& s)
     cbTitle->setCurrentIndex(static_cast<int>(s.Title));
     QStringList lines;
     for (const std::string& l : s.TitleLines)
-        lines << QString::fromStdString(l);
+        lines << translateText(l); // as the print will show it
     eTitleLines->setPlainText(lines.join(QLatin1Char('\n')));
     cbPageNr->setCurrentIndex(static_cast<int>(s.PageNr));
     ePageNumSep->setText(QString::fromStdString(s.PageNumSep));

@@ -90,7 +90,8 @@ TEST(QtTranslations, SystemLanguageDecides)
         QString year;
     } systems[] = {
         // Slovak for a Slovak system and a plain C one; English, Qt's own too, for any other.
-        {"sk_SK.UTF-8", QString::fromUtf8("Zrušiť"), QStringLiteral("Grafy"), QString::fromUtf8("Celý rok %1")},
+        {"sk_SK.UTF-8", QString::fromUtf8("Zrušiť"), QStringLiteral("Grafy"),
+         QString::fromUtf8("Celý rok %1")},
         {"C.UTF-8", QString::fromUtf8("Zrušiť"), QStringLiteral("Grafy"), QString::fromUtf8("Celý rok %1")},
         {"de_DE.UTF-8", QStringLiteral("Cancel"), QStringLiteral("Charts"), QStringLiteral("Whole year %1")},
         {"en_US.UTF-8", QStringLiteral("Cancel"), QStringLiteral("Charts"), QStringLiteral("Whole year %1")},

@@ -40,7 +40,8 @@ TEST(LanguageTest, FollowsTheCLibrarysOrderWithSlovakForSlovakAndTheCLocale)
         {{{"LANG", "de_DE.UTF-8"}}, Language::English},
         {{{"LANG", "cs_CZ.UTF-8"}}, Language::English},
         // LC_ALL before LC_MESSAGES before LANG; an empty variable counts as unset.
-        {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "sk_SK.UTF-8"}, {"LANG", "sk_SK.UTF-8"}}, Language::English},
+        {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "sk_SK.UTF-8"}, {"LANG", "sk_SK.UTF-8"}},
+         Language::English},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "sk_SK.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::Slovak},
         {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "sk_SK.UTF-8"}}, Language::English},
         {{{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, Language::Slovak},

@@ -69,7 +69,8 @@ struct Demo
     }
     std::vector<std::string> args(const std::string& command, std::vector<std::string> extra = {}) const
     {
-        std::vector<std::string> a = {command, "--dir", dir.path(), "--year", "2003", "--month", "5", "--locale", "sk"};
+        std::vector<std::string> a = {command,   "--dir", dir.path(), "--year", "2003",
+                                      "--month", "5",     "--locale", "sk"};
         a.insert(a.end(), extra.begin(), extra.end());
         return a;
     }
@@ -104,11 +105,13 @@ TEST(LanguageTest, TheWindowAndEvidorCliWriteTheSameEnglishTitles)
     EXPECT_EQ(w->Obdobie->text(), QStringLiteral("May  2003"));
     EXPECT_EQ(w->StringGrid1->cell(0, 0), QStringLiteral("Date and time"));
     EXPECT_EQ(w->StringGrid1->cell(9, 0), QStringLiteral("ISP"));
-    EXPECT_TRUE(w->statusText(0).startsWith(QStringLiteral(" Total transferred : "))) << w->statusText(0).toStdString();
+    EXPECT_TRUE(w->statusText(0).startsWith(QStringLiteral(" Total transferred : ")))
+        << w->statusText(0).toStdString();
 
     QString answer;
     w->SaveDialog1->chooser = [&answer](const QString&, const QString&) { return answer; };
-    const std::pair<const char*, QAction*> formats[] = {{"doc", w->Doc1}, {"xls", w->xls1}, {"html", w->html1}};
+    const std::pair<const char*, QAction*> formats[] = {
+        {"doc", w->Doc1}, {"xls", w->xls1}, {"html", w->html1}};
     for (const auto& [name, command] : formats) {
         SCOPED_TRACE(name);
         answer = QString::fromStdString(d.out.file(std::string("window.") + name));
@@ -119,7 +122,10 @@ TEST(LanguageTest, TheWindowAndEvidorCliWriteTheSameEnglishTitles)
     }
     run(d.args("export", {"--format", "csv", "--out", d.out.file("cli.csv")}));
     EXPECT_EQ(d.out.read("cli.csv"), csvDocument(w->StringGrid1->table()));
-    EXPECT_EQ(d.out.read("cli.csv").rfind("\xEF\xBB\xBF" "Date and time;Day;Duration;Price;Impulses;Received;Sent;Speed;", 0), 0u);
+    EXPECT_EQ(d.out.read("cli.csv").rfind("\xEF\xBB\xBF"
+                                          "Date and time;Day;Duration;Price;Impulses;Received;Sent;Speed;",
+                                          0),
+              0u);
 
     const std::string pdf = d.out.file("may.pdf");
     run(d.args("print", {"--pdf", pdf}));
@@ -147,7 +153,10 @@ TEST(LanguageTest, SlovakAndTheCLocaleKeepTheSourceTexts)
         if (slovakLocale)
             setenv("LANGUAGE", "sk", 1);
         run(d.args("export", {"--format", "csv", "--out", d.out.file("cli.csv")}));
-        EXPECT_EQ(d.out.read("cli.csv").rfind("\xEF\xBB\xBF" "Dátum a čas;Deň;Dĺžka;Cena;Impulzy;", 0), 0u);
+        EXPECT_EQ(d.out.read("cli.csv").rfind("\xEF\xBB\xBF"
+                                              "Dátum a čas;Deň;Dĺžka;Cena;Impulzy;",
+                                              0),
+                  0u);
     }
     setenv("LANGUAGE", "sk", 1);
     unsetenv("LANG");

@@ -36,8 +36,8 @@ int exportPeriod(CliRun& run)
     const CliOptions& o = run.options;
     std::ostream& err = run.err;
     const PeriodResult period = periodOf(run);
-    const ExportOutcome outcome =
-        exportGrid(*exportFormat(*o.format), periodTable(run.log, period.rows, run.rs, personTitles()), *o.out);
+    const ExportOutcome outcome = exportGrid(
+        *exportFormat(*o.format), periodTable(run.log, period.rows, run.rs, personTitles()), *o.out);
     if (outcome.error) {
         err << "evidor-cli: " << exportErrorMessage(*o.out, *outcome.error) << '\n';
         return 2;

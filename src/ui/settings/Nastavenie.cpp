@@ -148,13 +148,12 @@ void TfNastavenie::buildOstatne()
     if (const int right = Label23->geometry().right() + 6; right > RxZdrzanie->x())
         RxZdrzanie->move(right, RxZdrzanie->y());
     Label24 = label(tsOstatne, "Label24", tr("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
-    cbSpustPoStarte = named(new QCheckBox(tr("Spustiť Linkora po štarte Windows"), tsOstatne),
-                            "cbSpustPoStarte");
+    cbSpustPoStarte =
+        named(new QCheckBox(tr("Spustiť Linkora po štarte Windows"), tsOstatne), "cbSpustPoStarte");
     cbSpustPoStarte->move(31, 79);
     cbSpustPoStarte->adjustSize();
     GroupBox4 =
-        named(new QGroupBox(tr(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne),
-              "GroupBox4");
+        named(new QGroupBox(tr(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne), "GroupBox4");
     GroupBox4->setGeometry(29, 134, 305, 131);
     FilenameEdit2 = named(new FilenameEdit(GroupBox4), "FilenameEdit2");
     FilenameEdit2->setGeometry(51 - 29, 180 - 134, 260, 21); // 51, 180 on the page
@@ -165,8 +164,7 @@ void TfNastavenie::buildOstatne()
     MediaPlayer1->setGeometry(104, 80, 57, 25);
     MediaPlayer1->onError = [this](const QString& text) { m_main.prompts().message(text.toStdString()); };
     cbKontrola =
-        named(new QCheckBox(tr("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne),
-              "cbKontrola");
+        named(new QCheckBox(tr("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne), "cbKontrola");
     cbKontrola->move(33, 296);
     cbKontrola->adjustSize();
 
@@ -259,11 +257,10 @@ void TfNastavenie::eSviatokEdited(const QString& text)
         if (!fitsCp1250(QString(c).toStdString())) {
             const QString refused = c.isSurrogate() ? QStringLiteral("?") : QString(c);
             eSviatok->setText(m_lastGoodName);
-            m_main.prompts().message(
-                tr("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
-                   "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
-                    .arg(refused)
-                    .toStdString());
+            m_main.prompts().message(tr("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
+                                        "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
+                                         .arg(refused)
+                                         .toStdString());
             return;
         }
     }
@@ -306,9 +303,10 @@ void TfNastavenie::sbOKClick()
         return;
 
     if (m_sviatkyFile == SviatkyFile::Unreadable) {
-        prompts.message(TfNastavenie::tr("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa "
-                                         "zoznam sviatkov neuložil a súbor ostal, ako bol.")
-                            .toStdString());
+        prompts.message(
+            TfNastavenie::tr("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa "
+                             "zoznam sviatkov neuložil a súbor ostal, ako bol.")
+                .toStdString());
     } else {
         std::vector<std::string> lines;
         for (int i = 0; i < lbSviatky->count(); ++i)

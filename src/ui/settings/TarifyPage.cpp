@@ -123,8 +123,7 @@ void TarifyPage::buildControls()
     RadioGroup2->setEnabled(false);
     m_validity = new QButtonGroup(this);
     auto* validityColumn = new QVBoxLayout(RadioGroup2);
-    const QString items[2] = {tr("Platí cez pracovné dni"),
-                              tr("Platí cez víkendy a štátne sviatky")};
+    const QString items[2] = {tr("Platí cez pracovné dni"), tr("Platí cez víkendy a štátne sviatky")};
     for (int i = 0; i < 2; ++i) {
         RadioGroup2Items[i] = new QRadioButton(items[i], RadioGroup2);
         RadioGroup2Items[i]->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));

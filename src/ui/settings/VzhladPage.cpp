@@ -200,7 +200,8 @@ void VzhladPage::buildControls()
     RadioGroup1 = named(new QGroupBox(tr(" Pozadie okna "), this), "RadioGroup1");
     RadioGroup1->setGeometry(34, 192, 265, 157);
     m_modes = new QButtonGroup(this);
-    const char* items[] = {QT_TR_NOOP("Jedna farba"), QT_TR_NOOP("Prechod farieb"), QT_TR_NOOP("Obrázok pozadia")};
+    const char* items[] = {QT_TR_NOOP("Jedna farba"), QT_TR_NOOP("Prechod farieb"),
+                           QT_TR_NOOP("Obrázok pozadia")};
     for (int i = 0; i < 3; ++i) {
         // Each item stands level with its own pickers, 46 pixels apart.
         auto* r = new QRadioButton(tr(items[i]), RadioGroup1);
