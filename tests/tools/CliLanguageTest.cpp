@@ -94,7 +94,15 @@ TEST(LanguageTest, TheWindowAndEvidorCliWriteTheSameEnglishTitles)
     Demo d;
     test::RecordingPrompts prompts;
     const std::string slovakTotals = run(d.args("totals"));
-    const std::string slovakRows = run(d.args("stats"));
+    const std::string slovakRows = run(d.args("rows"));
+    // What scripts read does not change with the language (evidor-cli's own process, where no
+    // window has put the catalogue in use for the logic's texts).
+    setenv("LANGUAGE", "en_US:en", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    EXPECT_EQ(run(d.args("totals")), slovakTotals);
+    EXPECT_EQ(run(d.args("rows")), slovakRows);
+    useLanguage(Language::Slovak);
+
     English english;
     auto w = mainWindow(d, prompts);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Evidor internet connection log"));
@@ -135,9 +143,6 @@ TEST(LanguageTest, TheWindowAndEvidorCliWriteTheSameEnglishTitles)
     EXPECT_NE(text.out.find("Utilisation"), std::string::npos);
     EXPECT_EQ(text.out.find("Vyťaženie"), std::string::npos);
 
-    // What scripts read does not change with the language.
-    EXPECT_EQ(run(d.args("totals")), slovakTotals);
-    EXPECT_EQ(run(d.args("stats")), slovakRows);
     EXPECT_TRUE(prompts.shown.empty());
 }
 
