@@ -960,6 +960,30 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa zoznam sviatkov neuložil a súbor ostal, ako bol.</source>
         <translation>sviatky.dat could not be read when the settings were opened, so the holiday list was not saved and the file was left as it was.</translation>
     </message>
+    <message>
+        <source>Doplniť sviatky roka</source>
+        <translation>Add the year&apos;s holidays</translation>
+    </message>
+    <message>
+        <source>Všetky sviatky roka %1 už v zozname sú.</source>
+        <translation>All the holidays of %1 are already in the list.</translation>
+    </message>
+    <message>
+        <source>Doplnený 1 sviatok roka %1.</source>
+        <translation>Added 1 holiday of %1.</translation>
+    </message>
+    <message>
+        <source>Doplnené %1 sviatky roka %2.</source>
+        <translation>Added %1 holidays of %2.</translation>
+    </message>
+    <message>
+        <source>Doplnených %1 sviatkov roka %2.</source>
+        <translation>Added %1 holidays of %2.</translation>
+    </message>
+    <message>
+        <source>Sviatky poznám len pre roky %1 až %2.</source>
+        <translation>Holidays are known only for the years %1 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>VzhladPage</name>

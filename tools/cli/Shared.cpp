@@ -36,6 +36,12 @@ PeriodResult periodOf(CliRun& run)
     return periodOf(run, run.options.month);
 }
 
+void checkTextOrJson(const CliOptions& o)
+{
+    if (o.format && *o.format != "text" && *o.format != "json")
+        throw UsageError{"invalid value '" + *o.format + "' for --format (expected text or json)"};
+}
+
 std::string tariffOf(const CliOptions& o, std::ostream& err)
 {
     if (o.tariff)
@@ -60,7 +66,7 @@ const std::vector<Command>& cliCommands()
 {
     static const std::vector<Command> table = {rowsCommand(),    totalsCommand(), validateCommand(),
                                                compareCommand(), statsCommand(),  chartCommand(),
-                                               exportCommand(),  printCommand()};
+                                               exportCommand(),  printCommand(),  holidaysCommand()};
     return table;
 }
 

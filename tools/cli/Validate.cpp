@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "Json.h"
+
 #include "platform/Hive.h"
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
@@ -49,43 +51,88 @@ std::string causeText(const Cause& c)
     return {};
 }
 
-// The line under a listed mismatch; the explainer reads the files once, at the first mismatch.
-std::string explanationLine(const CliOptions& o, const ConnectionLog& log, std::int32_t k,
-                            const RegionalSettings& rs, std::ostream& err,
-                            std::unique_ptr<MismatchExplainer>& explainer)
+// The causes of a listed mismatch; the explainer reads the files once, at the first mismatch.
+std::vector<std::string> causesOf(const CliOptions& o, const ConnectionLog& log, std::int32_t k,
+                                  const RegionalSettings& rs, std::ostream& err,
+                                  std::unique_ptr<MismatchExplainer>& explainer)
 {
     if (!explainer)
         explainer = std::make_unique<MismatchExplainer>(o.dir, *o.tariff, zdrzanieOf(o, err), rs);
     const auto e = explainer->explainRecord(log, k, rs);
-    std::string line = "\tcauses: ";
-    if (!e || e->causes.empty())
-        return line + "none reproduces the logged values\n";
-    for (std::size_t i = 0; i < e->causes.size(); ++i)
-        line += (i ? "; " : "") + causeText(e->causes[i]);
-    return line + '\n';
+    std::vector<std::string> causes;
+    if (e)
+        for (const Cause& c : e->causes)
+            causes.push_back(causeText(c));
+    return causes;
+}
+
+struct Mismatch
+{
+    std::int32_t row, record, loggedImpulses, loggedPrice;
+    std::int64_t computedImpulses, computedPrice;
+    std::vector<std::string> causes; ///< with --explain
+};
+
+void printText(const CliOptions& o, const std::vector<Mismatch>& mismatches, std::ostream& out)
+{
+    std::string lines;
+    for (const Mismatch& m : mismatches) {
+        lines += std::to_string(m.row) + '\t' + std::to_string(m.record) + '\t' +
+                 std::to_string(m.loggedImpulses) + '\t' + std::to_string(m.loggedPrice) + '\t' +
+                 std::to_string(m.computedImpulses) + '\t' + std::to_string(m.computedPrice) + '\n';
+        if (!o.explain)
+            continue;
+        lines += "\tcauses: ";
+        if (m.causes.empty())
+            lines += "none reproduces the logged values";
+        for (std::size_t i = 0; i < m.causes.size(); ++i)
+            lines += (i ? "; " : "") + m.causes[i];
+        lines += '\n';
+    }
+    out << lines;
+}
+
+void printJson(const CliOptions& o, const std::vector<Mismatch>& mismatches, std::ostream& out)
+{
+    JsonWriter json(out);
+    json.beginObject().key("mismatches").beginArray();
+    for (const Mismatch& m : mismatches) {
+        json.beginObject().member("row", m.row).member("record", m.record);
+        json.member("loggedImpulses", m.loggedImpulses).member("loggedPrice", m.loggedPrice);
+        json.member("computedImpulses", m.computedImpulses).member("computedPrice", m.computedPrice);
+        if (o.explain) {
+            json.key("causes").beginArray();
+            for (const std::string& c : m.causes)
+                json.value(c);
+            json.endArray();
+        }
+        json.endObject();
+    }
+    json.endArray().endObject();
 }
 
 int validate(CliRun& run)
 {
     const CliOptions& o = run.options;
     const PeriodResult period = periodOf(run);
-    std::string lines;
+    std::vector<Mismatch> mismatches;
     std::unique_ptr<MismatchExplainer> explainer;
     const bool priced =
         runPass(run, period, noStatistics(), [&](std::int32_t row, std::int32_t k, const WalkResult& w) {
             const TConnectionRecord& rec = run.log.Records[static_cast<std::size_t>(k)];
-            lines += std::to_string(row) + '\t' + std::to_string(k + 1) + '\t' +
-                     std::to_string(rec.Impulses) + '\t' + std::to_string(rec.Price) + '\t' +
-                     std::to_string(w.impulses) + '\t' + std::to_string(w.total) + '\n';
+            mismatches.push_back({row, k + 1, rec.Impulses, rec.Price, w.impulses, w.total, {}});
             if (o.explain)
-                lines += explanationLine(o, run.log, k, run.rs, run.err, explainer);
+                mismatches.back().causes = causesOf(o, run.log, k, run.rs, run.err, explainer);
         });
     // Without its tariff or holidays the pass compares against one impulse a connection: its
     // list would be noise, and a script must not take it for a verdict.
     if (!priced)
         return 2;
-    run.out << lines;
-    return lines.empty() ? 0 : 1;
+    if (o.json())
+        printJson(o, mismatches, run.out);
+    else
+        printText(o, mismatches, run.out);
+    return mismatches.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -104,8 +151,13 @@ Command validateCommand()
                     "taken as a holiday or as a working day, another tariff file of the directory, the\n"
                     "weekend rule (Saturdays and Sundays as working days, or the whole connection by\n"
                     "the day it began on), the start an hour later or earlier",
+            .jsonHelp = "an object whose \"mismatches\" is a list of objects, one per listed\n"
+                        "connection: \"row\", \"record\", \"loggedImpulses\", \"loggedPrice\",\n"
+                        "\"computedImpulses\", \"computedPrice\", and with --explain \"causes\", a list\n"
+                        "of texts (empty when none reproduces the logged values)",
             .needs = NeedsLog | NeedsTariff,
-            .options = {"--explain", "--zdrzanie"},
+            .options = {"--explain", "--zdrzanie", "--format"},
+            .check = checkTextOrJson,
             .run = validate};
 }
 
