@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QSettings>
 
@@ -10,8 +11,8 @@ namespace {
 // $XDG_CONFIG_HOME/Evidor/evidor.ini: beside the meter's hive (Linkora/), not in it.
 QSettings evidorSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Evidor"),
-                     QStringLiteral("evidor"));
+    const QString folder = QStringLiteral("Evidor"); // notr
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, folder, QStringLiteral("evidor"));
 }
 
 const QString kProgramDirKey = QStringLiteral("programDir");
@@ -35,7 +36,8 @@ void rememberProgramDir(const QString& dir)
 
 QString askProgramDir(QWidget* parent, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Priečinok merača Linkora"), start);
+    return QFileDialog::getExistingDirectory(
+        parent, QCoreApplication::translate("ProgramFolder", "Priečinok merača Linkora"), start);
 }
 
 } // namespace evidor

@@ -7,6 +7,7 @@
 #include "EvidorVersion.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "platform/Language.h"
 #include "platform/Regional.h"
 #include "stats/ProgramDir.h"
 #include "ui/About.h"
@@ -31,15 +32,15 @@ struct CommandLine
     CommandLine()
     {
         parser.setApplicationDescription(QStringLiteral(
-            "Evidor: the statistics viewer and configuration tool of the Linkora dial-up meter.\n"
-            "The meter's folder is the program's own when it holds evidor.log, a .tfa file or\n"
-            "sviatky.dat; otherwise FOLDER, else the folder chosen last time, else the one\n"
-            "chosen in a dialog at the first start."));
+            "Evidor: the statistics viewer and configuration tool of the Linkora dial-up meter.\n" // notr
+            "The meter's folder is the program's own when it holds evidor.log, a .tfa file or\n"   // notr
+            "sviatky.dat; otherwise FOLDER, else the folder chosen last time, else the one\n"      // notr
+            "chosen in a dialog at the first start."));                                            // notr
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addPositionalArgument(
             QStringLiteral("FOLDER"),
-            QStringLiteral("the meter's folder: evidor.log, the tariff files and sviatky.dat"),
+            QStringLiteral("the meter's folder: evidor.log, the tariff files and sviatky.dat"), // notr
             QStringLiteral("[FOLDER]"));
     }
 };
@@ -70,9 +71,10 @@ std::optional<QString> folderArgument(const QStringList& arguments)
 {
     CommandLine cl;
     if (!cl.parser.parse(arguments) || cl.parser.positionalArguments().size() > 1) {
-        const QString error = cl.parser.errorText().isEmpty() ? QStringLiteral("more than one folder given")
-                                                              : cl.parser.errorText();
-        std::fprintf(stderr, "evidor: %s\nTry 'evidor --help'.\n", qPrintable(error));
+        const QString error = cl.parser.errorText().isEmpty()
+                                  ? QStringLiteral("more than one folder given") // notr
+                                  : cl.parser.errorText();
+        std::fprintf(stderr, "evidor: %s\nTry 'evidor --help'.\n", qPrintable(error)); // notr
         std::exit(2);
     }
     if (cl.parser.positionalArguments().isEmpty())
@@ -96,7 +98,7 @@ QString programDirectory(const QStringList& arguments)
         return dir;
     case evidor::ProgramDirSource::Argument:
         if (!QFileInfo(dir).isDir()) {
-            std::fprintf(stderr, "evidor: %s is not a folder\n", qPrintable(dir));
+            std::fprintf(stderr, "evidor: %s is not a folder\n", qPrintable(dir)); // notr
             std::exit(2);
         }
         break;
@@ -131,8 +133,9 @@ int main(int argc, char** argv)
         return 0;
 
     evidor::Application app(argc, argv);
-    // Qt's standard dialogs speak the system's language, as the rest of the system does.
-    evidor::installTranslations(app, QLocale::system());
+    // Slovak is the texts' own language; any other gets the English catalogue, and Qt's own
+    // dialogs and buttons speak the same language.
+    evidor::installLanguage(app, evidor::systemLanguage());
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));
@@ -165,7 +168,7 @@ int main(int argc, char** argv)
         fMain.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what())); // notr
         return 1;
     }
 }
