@@ -214,6 +214,7 @@ Options parseOptions(const std::vector<std::string>& args)
 }
 
 // A log that is missing is an error here: a script must not take it for an empty period.
+// Every command shows one period, so only that period's records are built.
 std::optional<ConnectionLog> loadLog(const Options& o, std::ostream& err)
 {
     const std::string path = joinPath(o.dir, "evidor.log");
@@ -221,8 +222,12 @@ std::optional<ConnectionLog> loadLog(const Options& o, std::ostream& err)
         err << "evidor-cli: Neexistuje subor evidor.log (" << path << ")\n";
         return std::nullopt;
     }
+    const int month =
+        o.command == "chart" ? chartPeriodIndex(o.kind.value_or(KindDayProfile), o.month) : o.month;
+    LogParseOptions parse;
+    parse.period = PeriodKey{static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(o.year)};
     StreamPrompts prompts(err);
-    return LoadLog(o.dir, prompts);
+    return LoadLog(o.dir, prompts, parse);
 }
 
 void printRows(const ConnectionLog& log, const PeriodResult& period, const RegionalSettings& rs,
@@ -341,7 +346,7 @@ int validate(const Options& o, const ConnectionLog& log, const PeriodResult& per
     const bool priced = runPass(
         o, log, period, rs, err, noStatistics(), [&](std::int32_t row, std::int32_t k, const WalkResult& w) {
             const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(k)];
-            lines += std::to_string(row) + '\t' + std::to_string(k + 1) + '\t' +
+            lines += std::to_string(row) + '\t' + std::to_string(log.recordNumber(k) + 1) + '\t' +
                      std::to_string(rec.Impulses) + '\t' + std::to_string(rec.Price) + '\t' +
                      std::to_string(w.impulses) + '\t' + std::to_string(w.total) + '\n';
             if (o.explain)
