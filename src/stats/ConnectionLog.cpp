@@ -642,7 +642,19 @@ std::string skippedLinesMessage(const ConnectionLog& log)
 ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts, const LogParseOptions& options)
 {
     // One snapshot of a log the meter may be appending to; a folder of that name is no log.
-    MappedFile file = mapFileBytes(joinPath(programDir, "evidor.log"), kPadding, !options.period);
+    // A period's records are used and dropped at once: the file is mapped, not copied. The
+    // whole log is kept for the program's run, and a mapping would hold the file as long (on
+    // Windows it could be neither deleted nor cut, elsewhere cutting it would make the pages
+    // unreadable): it is read into memory.
+    const std::string path = joinPath(programDir, "evidor.log");
+    MappedFile file;
+    if (options.period) {
+        file = mapFileBytes(path, kPadding, false);
+    } else if (WholeFile read = readFileBytes(path, kPadding)) {
+        file.bytes = FileView(std::move(read.bytes), read.size, read.size + kPadding);
+    } else {
+        file.fault = read.fault;
+    }
     if (!file) {
         prompts.message("Neexistuje subor evidor.log");
         return {};

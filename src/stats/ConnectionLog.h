@@ -170,8 +170,9 @@ private:
 
 /// Reads `ProgramDir`/evidor.log. A missing or unreadable log: "Neexistuje subor evidor.log"
 /// and no records. Lines with a numeric field that is not a decimal int32 are left out and
-/// named in one message after loading. The file is mapped, not copied; its records and texts
-/// live as long as the log.
+/// named in one message after loading. For a period the file is mapped, not copied, and only
+/// that period's records are built; the whole log is read into memory, so nothing holds the
+/// file while the log lives.
 ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts, const LogParseOptions& options = {});
 
 /// The message that names the lines `LoadLog` left out, in UTF-8.
