@@ -236,24 +236,26 @@ TEST(WholeFileTest, MapsTheFileAsItWasWhenOpened)
         bytes += std::to_string(i) + (i % 7 ? " " : "\r\n");
     dir.write("log", bytes);
     for (const bool keepsAll : {true, false}) {
+        dir.write("log", bytes);
         MappedFile file = mapFileBytes(dir.file("log"), 16, keepsAll);
         ASSERT_TRUE(file) << file.error;
         EXPECT_TRUE(file.bytes.mapped());
-        EXPECT_EQ(file.bytes.view(), bytes);
+        EXPECT_TRUE(file.bytes.view() == bytes);
         EXPECT_GE(file.bytes.readable(), file.bytes.size());
         // What the meter appends later is not part of the snapshot.
         {
             std::ofstream(pathFromUtf8(dir.file("log")), std::ios::binary | std::ios::app) << "appended\n";
         }
-        EXPECT_EQ(file.bytes.view(), bytes);
+        EXPECT_TRUE(file.bytes.view() == bytes);
         // Pages given back read the same when touched again.
         file.bytes.dropPages(0, file.bytes.size());
-        EXPECT_EQ(file.bytes.view(), bytes);
+        EXPECT_TRUE(file.bytes.view() == bytes);
         // A view moved on keeps the bytes; the one it came from holds none.
         FileView moved = std::move(file.bytes);
-        EXPECT_EQ(moved.view(), bytes);
+        EXPECT_TRUE(moved.view() == bytes);
         EXPECT_EQ(file.bytes.size(), 0u);
-        dir.write("log", bytes);
+        // The file is rewritten above only once no view maps it: Windows refuses to cut a
+        // mapped file.
     }
 
     // An empty file has nothing to map and is read, with its padding.
