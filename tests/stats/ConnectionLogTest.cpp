@@ -418,3 +418,27 @@ TEST(ConnectionLogTest, LoadLogMapsTheFileAndTellsTheSameForAPeriod)
     const auto june = LoadLog(dir.path(), part, may);
     EXPECT_EQ(june.RecordCount, 0);
 }
+
+TEST(ConnectionLogTest, AMappedLogEndingAtAPagesEndReadsToItsLastLine)
+{
+    // The line splitter looks 128 bytes ahead; a mapping ends with its last page. Lines of 64
+    // bytes, 1024 of them, end exactly at the end of a page of 4 KB, 16 KB or 64 KB.
+    std::string line = "01.05.2000 10:20:00 So 0:30:00 500 5 1000 2000 33600 45 Isp";
+    line += std::string(63 - line.size(), 'x') + "\n";
+    ASSERT_EQ(line.size(), 64u);
+    const std::string isp = line.substr(line.find("Isp"), 63 - line.find("Isp"));
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i)
+        bytes += line;
+    test::TempDir dir;
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{64}}) {
+        dir.write("evidor.log", std::string_view(bytes).substr(0, bytes.size() - cut));
+        test::RecordingPrompts prompts;
+        LogParseOptions may;
+        may.period = PeriodKey{5, 2000};
+        const auto log = LoadLog(dir.path(), prompts, may);
+        EXPECT_EQ(log.RecordCount, cut == 0 ? 1024 : 1023) << cut;
+        EXPECT_EQ(log.text(log.RecordCount - 1, T::Isp), isp) << cut;
+        EXPECT_TRUE(prompts.shown.empty());
+    }
+}
