@@ -35,6 +35,10 @@ std::string joinPath(const std::string& dir, const std::string& name)
 
 namespace {
 
+// The user reads these after the file's name; the system's reason follows in its own language.
+constexpr const char* kCannotWrite = " sa nedá zapísať: ";
+constexpr const char* kCannotReplace = " sa nedá nahradiť novým: ";
+
 WriteError fault(WriteFault kind, std::string text)
 {
     return {kind, std::move(text)};
@@ -66,7 +70,7 @@ std::optional<WriteError> refusedTarget(const std::string& path, DWORD attribute
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return fault(WriteFault::TargetNotWritable, path + " is read-only");
+        return fault(WriteFault::TargetNotWritable, "Súbor " + path + " je len na čítanie");
     return std::nullopt;
 }
 
@@ -95,7 +99,8 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
 {
     const auto target = wideFromUtf8(path);
     if (!target || target->empty())
-        return fault(WriteFault::FolderRefused, "Cannot create " + path + ": not a valid file name");
+        return fault(WriteFault::FolderRefused,
+                     "Súbor " + path + " sa nedá vytvoriť: názov súboru nie je platný");
     const DWORD attributes = GetFileAttributesW(target->c_str());
     if (auto refused = refusedTarget(path, attributes))
         return refused;
@@ -103,11 +108,11 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     std::wstring tmp;
     const HANDLE h = createTemporary(*target, tmp);
     if (h == INVALID_HANDLE_VALUE)
-        return fault(WriteFault::FolderRefused,
-                     "Cannot create a file beside " + path + ": " + systemText(GetLastError()));
+        return fault(WriteFault::FolderRefused, "Vedľa súboru " + path + " sa nedá vytvoriť dočasný súbor: " +
+                                                    systemText(GetLastError()));
     auto failed = [&](const char* what, DWORD code) {
         DeleteFileW(tmp.c_str());
-        return fault(WriteFault::WriteFailed, what + path + ": " + systemText(code));
+        return fault(WriteFault::WriteFailed, "Súbor " + path + what + systemText(code));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -116,14 +121,14 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
         if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
             const DWORD code = GetLastError();
             CloseHandle(h);
-            return failed("Cannot write ", code);
+            return failed(kCannotWrite, code);
         }
         done += written;
     }
     if (!FlushFileBuffers(h)) {
         const DWORD code = GetLastError();
         CloseHandle(h);
-        return failed("Cannot write ", code);
+        return failed(kCannotWrite, code);
     }
     CloseHandle(h);
     // ReplaceFileW keeps the replaced file's attributes and permissions; a new file is moved.
@@ -132,7 +137,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
                                        nullptr, nullptr);
     if (!replaced &&
         !MoveFileExW(tmp.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return failed("Cannot replace ", GetLastError());
+        return failed(kCannotReplace, GetLastError());
     // Not every ReplaceFileW keeps the hidden and system attributes (Wine's does not).
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
@@ -154,9 +159,10 @@ std::optional<WriteError> refusedTarget(const std::string& path, const struct st
     if (S_ISDIR(st.st_mode))
         return std::nullopt;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return fault(WriteFault::TargetNotWritable, path + " is read-only");
+        return fault(WriteFault::TargetNotWritable, "Súbor " + path + " je len na čítanie");
     if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-        return fault(WriteFault::TargetNotWritable, path + ": " + std::strerror(errno));
+        return fault(WriteFault::TargetNotWritable,
+                     "Súbor " + path + " sa nedá prepísať: " + std::strerror(errno));
     return std::nullopt;
 }
 
@@ -179,7 +185,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return fault(WriteFault::FolderRefused,
-                     "Cannot create a file in " + dir + ": " + std::strerror(errno));
+                     "V priečinku " + dir + " sa nedá vytvoriť súbor: " + std::strerror(errno));
     // The replaced file keeps its permissions and, where the system lets us, its owner; a new
     // file gets the usual 0644.
     if (exists) {
@@ -191,7 +197,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     auto failed = [&](const char* what) {
         const std::string err = std::strerror(errno);
         ::unlink(tmpl.c_str());
-        return fault(WriteFault::WriteFailed, what + path + ": " + err);
+        return fault(WriteFault::WriteFailed, "Súbor " + path + what + err);
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -202,7 +208,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
             const int err = errno;
             ::close(fd);
             errno = err;
-            return failed("Cannot write ");
+            return failed(kCannotWrite);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -210,12 +216,12 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
         const int err = errno;
         ::close(fd);
         errno = err;
-        return failed("Cannot write ");
+        return failed(kCannotWrite);
     }
     if (::close(fd) != 0)
-        return failed("Cannot write ");
+        return failed(kCannotWrite);
     if (::rename(tmpl.c_str(), path.c_str()) != 0)
-        return failed("Cannot replace ");
+        return failed(kCannotReplace);
     return std::nullopt;
 }
 #endif

@@ -4,10 +4,12 @@
 #include "report/CsvWriter.h"
 #include "report/HtmlWriter.h"
 #include "report/RtfWriter.h"
+#include "report/TextEscape.h"
 #include "report/XlsWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -113,6 +115,38 @@ TEST_F(Readers, UnrtfReadsTheDocumentCellForCell)
             rows.push_back({std::to_string(row.size()), text});
         }
         EXPECT_TRUE(test::sameGrid(rows, run.out));
+    }
+}
+TEST_F(Readers, EveryColumnOfTheWorkbookHoldsItsWidestText)
+{
+    const Periods& p = periods();
+    for (const auto* g : {&p.month, &p.year, &p.empty}) {
+        write("grid.xls", xlsWorkbook(test::tableOf(*g)).bytes);
+        test::ReaderRun run;
+        ASSERT_TRUE(readGrid("colinfo", out.file("grid.xls"), run));
+        std::istringstream lines(run.out);
+        std::vector<double> digits; // the width in digits of the default font
+        for (std::string line; std::getline(lines, line);) {
+            const auto a = line.find('\x1f'), b = line.find('\x1f', a + 1);
+            EXPECT_EQ(line.substr(0, a), "0") << "one worksheet";
+            EXPECT_EQ(std::stoul(line.substr(a + 1, b - a - 1)), digits.size()) << "every column in order";
+            digits.push_back(std::stod(line.substr(b + 1)) / 256);
+        }
+        ASSERT_EQ(digits.size(), 10u);
+        for (std::size_t c = 0; c < digits.size(); ++c) {
+            std::size_t longest = 0;
+            for (const auto& row : *g)
+                longest = std::max(longest, utf16Of(row[c]).size());
+            SCOPED_TRACE(c);
+            // No Arial letter is narrower than half a digit but i, l, j, f, t and the stops; none
+            // wider than two (W, m, @): the widths follow the texts, not one default.
+            EXPECT_GE(digits[c], 0.4 * static_cast<double>(longest) + 1);
+            EXPECT_LE(digits[c], 1.8 * static_cast<double>(longest) + 2);
+        }
+        // "dd.mm.yyyy hh:mm:ss": fourteen digits and five narrow signs, whole.
+        if (g->size() > 2) {
+            EXPECT_GE(digits[0], 16.5);
+        }
     }
 }
 

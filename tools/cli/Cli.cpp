@@ -659,10 +659,9 @@ int printPeriod(const Options& o, ConnectionLog& log, const RegionalSettings& rs
         QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("Linkora - evidor"));
         pdf.setCreator(QStringLiteral("evidor-cli"));
-        pdf.setResolution(300);
+        pdf.setResolution(kPdfResolution);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
-                           QPageLayout::Millimeter);
+        setPdfPageMargins(pdf);
         printGrid(periodTable(log, period.rows, rs), settings, pdf);
     }
     const QByteArray& bytes = buffer.data();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/Translations.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -11,7 +12,8 @@
 namespace evidor {
 
 /// What every picture tool starts with: Qt on the offscreen platform, so no display is needed,
-/// the program's name as the windows' titles take it, and messages on standard error.
+/// the program's name as the windows' titles take it, Qt's own texts in the system's language as
+/// the program has them, and messages on standard error.
 class PictureApp
 {
     struct Offscreen
@@ -25,6 +27,7 @@ public:
     PictureApp(int& argc, char** argv) : m_app(argc, argv)
     {
         QApplication::setApplicationName(QStringLiteral("Evidor"));
+        installTranslations(m_app, QLocale::system());
     }
 
     StreamPrompts prompts{std::cerr};
