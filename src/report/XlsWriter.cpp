@@ -394,7 +394,7 @@ void dimensions(std::string& s, std::size_t rows, int columns)
 void columnWidths(std::string& s, const std::vector<unsigned>& widest)
 {
     constexpr unsigned kDigit = 556;
-    constexpr unsigned kMargin = 256; // half a digit each side
+    constexpr unsigned kMargin = 384; // three quarters of a digit each side
     for (std::size_t c = 0; c < widest.size(); ++c) {
         const unsigned width = std::min((widest[c] * 256 + kDigit - 1) / kDigit + kMargin, 255u * 256u);
         std::string d;

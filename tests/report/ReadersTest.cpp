@@ -182,12 +182,16 @@ TEST_F(Readers, LibreOfficeReadsTheDocumentCellForCell)
                                  "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out.file("txt"),
                                  out.file("month.doc"), out.file("year.doc")},
                                 run));
-    // As text, a table is its cells, one a line, row by row.
+    // As text, a table is its cells, one a line, row by row; the one-point paragraph between
+    // two tables of 500 rows is an empty line.
     for (const auto& [name, grid] : {std::pair{"month", &p.month}, std::pair{"year", &p.year}}) {
         std::string expected = "\xEF\xBB\xBF";
-        for (const auto& row : *grid)
-            for (const auto& cell : row)
+        for (std::size_t r = 0; r < grid->size(); ++r) {
+            if (r > 0 && r % 500 == 0)
+                expected += "\n";
+            for (const auto& cell : (*grid)[r])
                 expected += cell + "\n";
+        }
         std::string text = out.read("txt/" + std::string(name) + ".txt");
         ASSERT_FALSE(text.empty()) << "LibreOffice said:\n" << run.out << run.err;
         while (text.size() > expected.size() && text.back() == '\n')
