@@ -12,12 +12,6 @@ constexpr int kPaperWidth = 16838; // A4 landscape, twips
 constexpr int kPaperHeight = 11906;
 constexpr int kMargin = 720;
 
-// Word processors lay a table out as a whole: LibreOffice's opening time grows with the square
-// of a table's rows (a year of connections did not open in 15 minutes). Tables of this many rows
-// open in a time that grows only with their number; a one-point paragraph between them keeps
-// them looking like one table.
-constexpr int kRowsPerTable = 500;
-
 // Right edges of the cells in twips: the page's text width shared by the relative widths.
 std::vector<int> cellEdges(const GridTable& table)
 {
@@ -55,7 +49,7 @@ std::string rtfDocument(const GridTable& table)
             std::to_string(edge);
     rowDefinition += '\n';
     for (int r = 0; r < table.rows; ++r) {
-        if (r > 0 && r % kRowsPerTable == 0)
+        if (r > 0 && r % kRtfRowsPerTable == 0)
             out += "\\pard\\fs2\\par\\fs18\n";
         out += rowDefinition;
         for (int c = 0; c < table.columns; ++c) {

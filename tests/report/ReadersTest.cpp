@@ -183,11 +183,11 @@ TEST_F(Readers, LibreOfficeReadsTheDocumentCellForCell)
                                  out.file("month.doc"), out.file("year.doc")},
                                 run));
     // As text, a table is its cells, one a line, row by row; the one-point paragraph between
-    // two tables of 500 rows is an empty line.
+    // two tables is an empty line.
     for (const auto& [name, grid] : {std::pair{"month", &p.month}, std::pair{"year", &p.year}}) {
         std::string expected = "\xEF\xBB\xBF";
         for (std::size_t r = 0; r < grid->size(); ++r) {
-            if (r > 0 && r % 500 == 0)
+            if (r > 0 && r % kRtfRowsPerTable == 0)
                 expected += "\n";
             for (const auto& cell : (*grid)[r])
                 expected += cell + "\n";
