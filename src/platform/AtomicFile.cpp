@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "platform/Texts.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,8 +38,13 @@ std::string joinPath(const std::string& dir, const std::string& name)
 namespace {
 
 // The user reads these after the file's name; the system's reason follows in its own language.
-constexpr const char* kCannotWrite = " sa nedá zapísať: ";
-constexpr const char* kCannotReplace = " sa nedá nahradiť novým: ";
+constexpr const char* kCannotWrite = EVIDOR_TR("Evidor", "Súbor %1 sa nedá zapísať: %2");
+constexpr const char* kCannotReplace = EVIDOR_TR("Evidor", "Súbor %1 sa nedá nahradiť novým: %2");
+
+std::string readOnly(const std::string& path)
+{
+    return fillText(tx("Evidor", "Súbor %1 je len na čítanie"), {path});
+}
 
 WriteError fault(WriteFault kind, std::string text)
 {
@@ -70,7 +77,7 @@ std::optional<WriteError> refusedTarget(const std::string& path, DWORD attribute
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return fault(WriteFault::TargetNotWritable, "Súbor " + path + " je len na čítanie");
+        return fault(WriteFault::TargetNotWritable, readOnly(path));
     return std::nullopt;
 }
 
@@ -100,7 +107,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     const auto target = wideFromUtf8(path);
     if (!target || target->empty())
         return fault(WriteFault::FolderRefused,
-                     "Súbor " + path + " sa nedá vytvoriť: názov súboru nie je platný");
+                     fillText(tx("Evidor", "Súbor %1 sa nedá vytvoriť: názov súboru nie je platný"), {path}));
     const DWORD attributes = GetFileAttributesW(target->c_str());
     if (auto refused = refusedTarget(path, attributes))
         return refused;
@@ -108,11 +115,12 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     std::wstring tmp;
     const HANDLE h = createTemporary(*target, tmp);
     if (h == INVALID_HANDLE_VALUE)
-        return fault(WriteFault::FolderRefused, "Vedľa súboru " + path + " sa nedá vytvoriť dočasný súbor: " +
-                                                    systemText(GetLastError()));
+        return fault(WriteFault::FolderRefused,
+                     fillText(tx("Evidor", "Vedľa súboru %1 sa nedá vytvoriť dočasný súbor: %2"),
+                              {path, systemText(GetLastError())}));
     auto failed = [&](const char* what, DWORD code) {
         DeleteFileW(tmp.c_str());
-        return fault(WriteFault::WriteFailed, "Súbor " + path + what + systemText(code));
+        return fault(WriteFault::WriteFailed, fillText(tx(what), {path, systemText(code)}));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -159,10 +167,10 @@ std::optional<WriteError> refusedTarget(const std::string& path, const struct st
     if (S_ISDIR(st.st_mode))
         return std::nullopt;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return fault(WriteFault::TargetNotWritable, "Súbor " + path + " je len na čítanie");
+        return fault(WriteFault::TargetNotWritable, readOnly(path));
     if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
         return fault(WriteFault::TargetNotWritable,
-                     "Súbor " + path + " sa nedá prepísať: " + std::strerror(errno));
+                     fillText(tx("Evidor", "Súbor %1 sa nedá prepísať: %2"), {path, std::strerror(errno)}));
     return std::nullopt;
 }
 
@@ -184,8 +192,9 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
                        path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
-        return fault(WriteFault::FolderRefused,
-                     "V priečinku " + dir + " sa nedá vytvoriť súbor: " + std::strerror(errno));
+        return fault(
+            WriteFault::FolderRefused,
+            fillText(tx("Evidor", "V priečinku %1 sa nedá vytvoriť súbor: %2"), {dir, std::strerror(errno)}));
     // The replaced file keeps its permissions and, where the system lets us, its owner; a new
     // file gets the usual 0644.
     if (exists) {
@@ -197,7 +206,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     auto failed = [&](const char* what) {
         const std::string err = std::strerror(errno);
         ::unlink(tmpl.c_str());
-        return fault(WriteFault::WriteFailed, "Súbor " + path + what + err);
+        return fault(WriteFault::WriteFailed, fillText(tx(what), {path, err}));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -30,6 +30,7 @@ struct CliOptions
     bool rounding = false;
     std::optional<std::string> format;
     std::optional<std::string> pdf;
+    std::vector<std::string> given; ///< the options on the command line, in order
 
     /// --format json: one JSON document instead of the text.
     bool json() const { return format && *format == "json"; }
@@ -89,6 +90,7 @@ Command statsCommand();
 Command chartCommand();
 Command exportCommand();
 Command printCommand();
+Command holidaysCommand();
 
 // Shared by the commands.
 
@@ -96,6 +98,11 @@ Command printCommand();
 PeriodResult periodOf(CliRun& run);
 /// The period of `month` (0 for the whole year) and the options' year.
 PeriodResult periodOf(CliRun& run, int month);
+
+/// The column titles of an export or a print in the language the environment asks for, by the
+/// window's rule, so both write the same bytes; the print title follows the same choice. The
+/// Qt-free build has no catalogue: the Slovak titles.
+std::vector<std::string> personTitles();
 
 /// The check of --format for a command that writes text or JSON.
 void checkTextOrJson(const CliOptions& o);

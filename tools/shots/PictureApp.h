@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Translations.h"
+#include "platform/Language.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -12,8 +13,8 @@
 namespace evidor {
 
 /// What every picture tool starts with: Qt on the offscreen platform, so no display is needed,
-/// the program's name as the windows' titles take it, Qt's own texts in the system's language as
-/// the program has them, and messages on standard error.
+/// the program's name as the windows' titles take it, the environment's language, and messages
+/// on standard error.
 class PictureApp
 {
     struct Offscreen
@@ -27,7 +28,9 @@ public:
     PictureApp(int& argc, char** argv) : m_app(argc, argv)
     {
         QApplication::setApplicationName(QStringLiteral("Evidor"));
-        installTranslations(m_app, QLocale::system());
+        // The language the environment asks for, as the program chooses it (LANG=en_US.UTF-8
+        // pictures the English windows).
+        installLanguage(m_app, systemLanguage());
     }
 
     StreamPrompts prompts{std::cerr};
