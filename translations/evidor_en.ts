@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>Čas pripojenií v dňoch</source>
-        <translation>Connection time by weekday</translation>
+        <translation>Time by weekday</translation>
     </message>
     <message>
         <source>Cena pripojenia v dňoch</source>
-        <translation>Connection price by weekday</translation>
+        <translation>Price by weekday</translation>
     </message>
     <message>
         <source>Počet impulzov v dňoch</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Cena pripojenií v mesiacoch</source>
-        <translation>Connection price by month</translation>
+        <translation>Price by month</translation>
     </message>
     <message>
         <source>Pondelok</source>
@@ -487,6 +487,18 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>V priečinku %1 sa nedá vytvoriť súbor: %2</source>
         <translation>Cannot create a file in %1: %2</translation>
+    </message>
+    <message>
+        <source>sekunda.</source>
+        <translation>second.</translation>
+    </message>
+    <message>
+        <source>sekundy.</source>
+        <translation>seconds.</translation>
+    </message>
+    <message>
+        <source>sekúnd.</source>
+        <translation>seconds.</translation>
     </message>
 </context>
 <context>
@@ -818,7 +830,7 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>Pozadie</source>
-        <translation>Background</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Sieť</source>
@@ -1049,11 +1061,11 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>Šírka:</source>
-        <translation>Width:</translation>
+        <translation>W:</translation>
     </message>
     <message>
         <source>Výška:</source>
-        <translation>Height:</translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source> zobrazovať</source>
@@ -1073,7 +1085,7 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>Obrázok pozadia</source>
-        <translation>Background picture</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>H/V</source>
