@@ -17,8 +17,9 @@ TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writ
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
 # The picture tools only: LibreOffice Draw renders the chart metafiles (tools/chart-pictures),
+# LibreOffice Calc the exported workbook (tools/print-pictures),
 # pdftoppm the print's pages (tools/print-pictures).
-PICTURE_PACKAGES="libreoffice-draw poppler-utils"
+PICTURE_PACKAGES="libreoffice-draw libreoffice-calc poppler-utils"
 # tools/fuzz only: clang with libFuzzer and its sanitizer runtimes (a recommended package of
 # clang, so named here); not part of tools/test.
 FUZZ_PACKAGES="cmake ninja-build clang libfuzzer-14-dev libclang-rt-14-dev"
