@@ -23,8 +23,9 @@ PACKAGE_PACKAGES="dpkg-dev file lintian"
 # Only tools/icons: rsvg-convert renders the icon's PNG sizes from its SVG.
 ICON_PACKAGES="librsvg2-bin"
 # The picture tools only: LibreOffice Draw renders the chart metafiles (tools/chart-pictures),
+# LibreOffice Calc the exported workbook (tools/print-pictures),
 # pdftoppm the print's pages (tools/print-pictures).
-PICTURE_PACKAGES="libreoffice-draw poppler-utils"
+PICTURE_PACKAGES="libreoffice-draw libreoffice-calc poppler-utils"
 # tools/fuzz only: clang with libFuzzer and its sanitizer runtimes (a recommended package of
 # clang, so named here); not part of tools/test.
 FUZZ_PACKAGES="cmake ninja-build clang libfuzzer-14-dev libclang-rt-14-dev"

@@ -424,6 +424,12 @@ void TfMain::Tla1Click()
     if (!PrinterSetupDialog1->Execute(this))
         return;
     QPrinter& printer = PrinterSetupDialog1->printer();
+    // Printed to a file, the page has no unprintable edge: it gets the margins and resolution
+    // evidor-cli's PDF has, and so the same pages.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setResolution(kPdfResolution);
+        setPdfPageMargins(printer);
+    }
     PrintProgressDialog progress(this);
     const PrintProgress step = progress.progress();
     StringGrid1->Print(printer, [&](int page, int pages) {
