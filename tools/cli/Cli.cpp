@@ -15,6 +15,7 @@
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
 #include "stats/TotalsLines.h"
+#include "tariff/BillingCheck.h"
 #include "tariff/Compare.h"
 #include "tariff/Explain.h"
 #include "tariff/ImpulseComputation.h"
@@ -291,66 +292,32 @@ std::int32_t zdrzanieOf(const Options& o, std::ostream& err)
     return clampZdrzanie(readZdrzanie(*hive, prompts));
 }
 
-std::string causeText(const Cause& c)
+// The period as the window would check it, with the tariff and login correction the command
+// line names or the meter's settings give.
+BillingPeriod billingPeriodOf(const Options& o, const ConnectionLog& log, const PeriodResult& period,
+                              bool withZdrzanie, std::ostream& err)
 {
-    char day[16];
-    std::snprintf(day, sizeof day, "%02d.%02d.%04d", c.day.day, c.day.month, c.day.year);
-    const std::string seconds = std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
-    switch (c.kind) {
-    case Cause::Kind::LoginCorrection:
-        return "login correction Zdrzanie " + seconds + " s " +
-               (c.seconds < 0 ? "removed from" : "added to") + " the duration";
-    case Cause::Kind::HolidayMissing:
-        return std::string(day) + " taken as a holiday (missing from sviatky.dat)";
-    case Cause::Kind::HolidayExtra:
-        return std::string(day) + " taken as a working day (extra in sviatky.dat)";
-    case Cause::Kind::OtherTariff:
-        return "billed under the tariff " + c.tariff;
-    case Cause::Kind::WeekendAsWorkingDays:
-        return "Saturday and Sunday billed as working days";
-    case Cause::Kind::WeekendByStartDay:
-        return "the whole connection billed by the day it began on";
-    case Cause::Kind::ClockShift:
-        return std::string("start taken 1 hour ") + (c.seconds < 0 ? "earlier" : "later") +
-               " (a clock not changed for summer or winter time)";
-    }
-    return {};
-}
-
-// The line under a listed mismatch; the explainer reads the files once, at the first mismatch.
-std::string explanationLine(const Options& o, const ConnectionLog& log, std::int32_t k,
-                            const RegionalSettings& rs, std::ostream& err,
-                            std::unique_ptr<MismatchExplainer>& explainer)
-{
-    if (!explainer)
-        explainer = std::make_unique<MismatchExplainer>(o.dir, *o.tariff, zdrzanieOf(o, err), rs);
-    const auto e = explainer->explainRecord(log, k, rs);
-    std::string line = "\tcauses: ";
-    if (!e || e->causes.empty())
-        return line + "none reproduces the logged values\n";
-    for (std::size_t i = 0; i < e->causes.size(); ++i)
-        line += (i ? "; " : "") + causeText(e->causes[i]);
-    return line + '\n';
+    return BillingPeriod{o.dir, tariffOf(o, err), withZdrzanie ? zdrzanieOf(o, err) : 0, &log, period.rows};
 }
 
 int validate(const Options& o, const ConnectionLog& log, const PeriodResult& period,
              const RegionalSettings& rs, std::ostream& out, std::ostream& err)
 {
-    std::string lines;
-    std::unique_ptr<MismatchExplainer> explainer;
-    const bool priced = runPass(
-        o, log, period, rs, err, noStatistics(), [&](std::int32_t row, std::int32_t k, const WalkResult& w) {
-            const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(k)];
-            lines += std::to_string(row) + '\t' + std::to_string(k + 1) + '\t' +
-                     std::to_string(rec.Impulses) + '\t' + std::to_string(rec.Price) + '\t' +
-                     std::to_string(w.impulses) + '\t' + std::to_string(w.total) + '\n';
-            if (o.explain)
-                lines += explanationLine(o, log, k, rs, err, explainer);
-        });
+    StreamPrompts prompts(err);
+    const TariffInUseCheck check =
+        checkTariffInUse(billingPeriodOf(o, log, period, o.explain, err), rs, prompts, o.explain);
     // Without its tariff or holidays the pass compares against one impulse a connection: its
     // list would be noise, and a script must not take it for a verdict.
-    if (!priced)
+    if (!check.priced)
         return 2;
+    std::string lines;
+    for (const BilledMismatch& m : check.mismatches) {
+        lines += std::to_string(m.row) + '\t' + std::to_string(m.record + 1) + '\t' +
+                 std::to_string(m.logged.impulses) + '\t' + std::to_string(m.logged.total) + '\t' +
+                 std::to_string(m.computed.impulses) + '\t' + std::to_string(m.computed.total) + '\n';
+        if (o.explain)
+            lines += "\tcauses: " + causesText(m.causes) + '\n';
+    }
     out << lines;
     return lines.empty() ? 0 : 1;
 }
@@ -361,29 +328,14 @@ void printStatistics(const ChartStatistics& s, std::ostream& out);
 int statsWithRounding(const Options& o, const ConnectionLog& log, const PeriodResult& period,
                       const RegionalSettings& rs, ChartStatistics& s, std::ostream& out, std::ostream& err)
 {
-    LogPeriodHost host(o.dir, *o.tariff, log, period.rows, false);
     StreamPrompts prompts(err);
-    ImpulseComputation computation(prompts, s);
-    RoundingLoss loss;
-    computation.setConnectionObserver([&](std::int32_t, std::int32_t, const Instant&, const Instant& end,
-                                          const WalkResult&) { loss.add(computation.lastImpulse(), end); });
-    const PassSummary summary = computation.RunPeriodPass(host, rs);
-    const bool priced = summary.emptyPeriod || !computation.noData();
+    const TariffInUseCheck check =
+        checkTariffInUse(billingPeriodOf(o, log, period, false, err), rs, prompts, false, s);
     printStatistics(s, out);
-    std::map<int, std::string> bands;
-    for (const ComputationBand& b : computation.workingBands())
-        bands[b.number] = formatHms(b.from) + "-" + formatHms(b.to);
-    if (computation.weekendBandNumber() > 0)
-        bands[computation.weekendBandNumber()] = "weekend";
-    for (const auto& [number, loss] : loss.bands())
-        if (!bands.count(number))
-            bands[number] = "other";
-    for (const auto& [number, times] : bands) {
-        const auto it = loss.bands().find(number);
-        const RoundingLoss::Band b = it == loss.bands().end() ? RoundingLoss::Band{} : it->second;
-        out << "rounding\t" << number << '\t' << times << '\t' << b.seconds << '\t' << std::llround(b.price)
-            << '\n';
-    }
+    for (const RoundingRow& r : check.rounding)
+        out << "rounding\t" << r.band << '\t' << r.times << '\t' << r.loss.seconds << '\t'
+            << std::llround(r.loss.price) << '\n';
+    const bool priced = check.priced;
     return priced ? 0 : 2;
 }
 
@@ -435,21 +387,13 @@ std::string csvCrowns(std::int64_t hundredths)
     return buf;
 }
 
-std::string crowns(std::int64_t hundredths, const RegionalSettings& rs, bool signed_)
-{
-    const std::string text = formatNumber(static_cast<double>(hundredths) / 100.0, 2, rs) + " Sk";
-    return signed_ && hundredths > 0 ? "+" + text : text;
-}
-
 // The period under every tariff asked for (by default every tariff file of the directory).
 int compare(const Options& o, const ConnectionLog& log, const PeriodResult& period,
             const RegionalSettings& rs, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> tariffs = o.tariffs;
-    if (tariffs.empty()) {
-        tariffs = ZoznamTarif(o.dir);
-        std::sort(tariffs.begin(), tariffs.end());
-    }
+    if (tariffs.empty())
+        tariffs = tariffFilesToCompare(o.dir);
     if (tariffs.empty()) {
         err << "evidor-cli: no tariff files (*.tfa) in " << o.dir << "; name them with --tariff NAME.tfa\n";
         return 2;
@@ -471,11 +415,11 @@ int compare(const Options& o, const ConnectionLog& log, const PeriodResult& peri
             table.push_back({t.tariff, std::to_string(t.impulses), csvCrowns(t.price),
                              csvCrowns(t.price - c.loggedPrice), mark ? "cheapest" : ""});
         else
-            table.push_back({t.tariff, std::to_string(t.impulses), crowns(t.price, rs, false),
-                             crowns(t.price - c.loggedPrice, rs, true), mark ? "cheapest" : ""});
+            table.push_back({t.tariff, std::to_string(t.impulses), crownsText(t.price, rs),
+                             crownsText(t.price - c.loggedPrice, rs, true), mark ? "cheapest" : ""});
     }
     table.push_back({"logged", std::to_string(c.loggedImpulses),
-                     csv ? csvCrowns(c.loggedPrice) : crowns(c.loggedPrice, rs, false), "", ""});
+                     csv ? csvCrowns(c.loggedPrice) : crownsText(c.loggedPrice, rs), "", ""});
     if (csv) {
         table.front()[4] = "cheapest";
         for (const auto& row : table)
