@@ -7,6 +7,7 @@
 #include "platform/Regional.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
+#include "ui/Vyuctovanie.h"
 #include "ui/settings/Nastavenie.h"
 
 #include <QDesktopServices>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         evidor::TOPrograme OPrograme(&fMain);
         fMain.onOprograme = [&OPrograme] { evidor::Oprograme1Click(OPrograme); };
         fMain.onGrafy = [&fMain] { evidor::Grafy1Click(fMain); };
+        fMain.onVyuctovanie = [&fMain] { evidor::Vyuctovanie1Click(fMain); };
         fMain.onNastavenie = [&fMain, &hive] { evidor::Nastavenie1Click(fMain, *hive); };
         fMain.show();
         return app.exec();

@@ -113,26 +113,28 @@ BillingReport checkBilling(const BillingPeriod& period, const RegionalSettings& 
 {
     BillingReport report;
     report.tariffs = tariffFilesToCompare(period.programDir);
+    // Without a tariff in use there is nothing to check against, only tariffs to compare.
+    const bool inUse = !period.tariff.empty();
     const std::int64_t rows = period.rows;
-    const std::int64_t total = rows * static_cast<std::int64_t>(1 + report.tariffs.size());
+    const std::int64_t total = rows * static_cast<std::int64_t>((inUse ? 1 : 0) + report.tariffs.size());
     std::int64_t passesDone = 0;
     std::int32_t lastRow = 0;
     ImpulseComputation::PassProgress step;
     if (progress)
         step = [&](std::int32_t row, std::int32_t) {
-            // Every tariff's pass starts again at row 1.
+            // Every pass starts again at row 1.
             if (row == 1 && lastRow != 0)
                 ++passesDone;
             lastRow = row;
             return progress(passesDone * rows + row - 1, total);
         };
-    report.inUse = checkTariffInUse(period, rs, prompts, true, noStatistics(), step);
-    if (report.inUse.summary.stopped) {
-        report.stopped = true;
-        return report;
+    if (inUse) {
+        report.inUse = checkTariffInUse(period, rs, prompts, true, noStatistics(), step);
+        if (report.inUse.summary.stopped) {
+            report.stopped = true;
+            return report;
+        }
     }
-    lastRow = 0;
-    passesDone = 1;
     report.comparison =
         compareTariffs(period.programDir, report.tariffs, *period.log, period.rows, rs, prompts, step);
     report.stopped = report.comparison.stopped;

@@ -106,8 +106,9 @@ struct BillingReport
     bool stopped = false; ///< cancelled: the figures are incomplete and must not be shown
 };
 
-/// The tariff in use checked and explained, then every tariff file of the directory compared.
-/// `progress` is asked between rows; when it answers false the work stops there.
+/// The tariff in use checked and explained (unless none is named: it is then not priced), then
+/// every tariff file of the directory compared. `progress` is asked between rows; when it answers
+/// false the work stops there.
 BillingReport checkBilling(const BillingPeriod& period, const RegionalSettings& rs, IPrompts& prompts,
                            const CheckProgress& progress = {});
 

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "settings/MeterSettings.h"
+#include "settings/OperatingOptions.h"
 #include "stats/TotalsLines.h"
 #include "widgets/PrintProgressDialog.h"
 #include "widgets/PrintSettingsDialog.h"
@@ -46,6 +47,7 @@ void useSettingsStore(MainContext& ctx, IHive& hive)
     IPrompts* prompts = ctx.prompts;
     ctx.readKontrola = [&hive, prompts] { return readKontrola(hive, *prompts); };
     ctx.readTarif = [&hive, prompts] { return readTarif(hive, *prompts); };
+    ctx.readZdrzanie = [&hive, prompts] { return clampZdrzanie(readZdrzanie(hive, *prompts)); };
 }
 
 TfMain::TfMain(MainContext context, QWidget* parent) : QMainWindow(parent), m_ctx(std::move(context))
@@ -99,6 +101,8 @@ void TfMain::buildMenu()
     xls1 = own(export1, "xls1", QStringLiteral("MS Excel"), &TfMain::xls1Click);
     html1 = own(export1, "html1", QStringLiteral("Súbor html"), &TfMain::html1Click);
     Tla1 = own(sluzby, "Tla1", QStringLiteral("&Tlač..."), &TfMain::Tla1Click);
+    sluzby->addSeparator();
+    Vyuctovanie1 = action(sluzby, "Vyuctovanie1", QStringLiteral("&Kontrola vyúčtovania..."), &onVyuctovanie);
 
     Nastavenie1 = action(nullptr, "Nastavenie1", QStringLiteral("&Nastavenie"), &onNastavenie);
     Oprograme1 = action(nullptr, "Oprograme1", QStringLiteral("&O programe"), &onOprograme);
@@ -421,6 +425,11 @@ bool TfMain::firstDataCellEmpty() const
 void TfMain::makeRowCurrent(std::int32_t row)
 {
     StringGrid1->setCurrentCell(std::max(SelCol, 0), row);
+}
+
+BillingPeriod TfMain::billingPeriod()
+{
+    return {ProgramDir(), m_ctx.readTarif(), m_ctx.readZdrzanie(), &m_log, m_period.rows};
 }
 
 QString TfMain::statusText(int panel) const

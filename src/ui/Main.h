@@ -7,6 +7,7 @@
 #include "settings/SettingsHost.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
+#include "tariff/BillingCheck.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -47,6 +48,7 @@ struct MainContext
     std::function<void(const QUrl&)> openUrl;                              ///< opens a web or mail address
     std::function<bool()> readKontrola = [] { return true; };              ///< the stored validation flag
     std::function<std::string()> readTarif = [] { return std::string(); }; ///< the tariff in use
+    std::function<std::int32_t()> readZdrzanie = [] { return 0; };         ///< the login correction, s
 };
 
 /// Reads the validation flag and the tariff in use from the meter's settings on `hive`, which
@@ -54,7 +56,7 @@ struct MainContext
 void useSettingsStore(MainContext& ctx, IHive& hive);
 
 /// The statistics window: the connection log of a month or a year with its totals.
-class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost
+class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost, public IBillingHost
 {
 public:
     static constexpr const char* kWebAddress = "https://www.linkora.sk";
@@ -102,6 +104,7 @@ public:
     QAction* xls1 = nullptr;
     QAction* html1 = nullptr;
     QAction* Tla1 = nullptr;
+    QAction* Vyuctovanie1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;
@@ -140,11 +143,14 @@ public:
     void showPeriodIndex(int index) override;
     std::string periodCaption() const override;
 
+    // What the check of billing needs besides: the period listed with the settings it is checked with.
+    BillingPeriod billingPeriod() override;
+
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;
 
     /// Menu commands of other windows, wired by the program.
-    std::function<void()> onGrafy, onNastavenie, onOprograme;
+    std::function<void()> onGrafy, onNastavenie, onOprograme, onVyuctovanie;
 
 private:
     void FormCreate();

@@ -142,8 +142,24 @@ TEST(BillingCheckTest, WithoutTheTariffNothingIsPricedAndTheUserIsTold)
     EXPECT_EQ(y.prompts.texts().front(),
               "Chyba pri otvoreni súboru " + (std::filesystem::path(y.dir.path()) / "chyba.tfa").string());
 
+    // No tariff in use: nothing is checked, the tariffs are still compared, nobody is told.
+    RecordingPrompts none;
+    p.tariff.clear();
+    std::int64_t total = 0;
+    const BillingReport compared =
+        checkBilling(p, slovakRegional(), none, [&](std::int64_t, std::int64_t all) {
+            total = all;
+            return true;
+        });
+    EXPECT_FALSE(compared.inUse.priced);
+    EXPECT_TRUE(compared.inUse.mismatches.empty());
+    EXPECT_EQ(compared.comparison.costs.size(), compared.tariffs.size());
+    EXPECT_EQ(total, y.period.rows * static_cast<std::int64_t>(compared.tariffs.size()));
+    EXPECT_TRUE(none.texts().empty());
+
     // An empty period reads no file and is priced.
     RecordingPrompts quiet;
+    p.tariff = sample::kTariffName;
     p.rows = 0;
     const BillingReport empty = checkBilling(p, slovakRegional(), quiet);
     EXPECT_TRUE(empty.inUse.priced);

@@ -113,14 +113,15 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
     QStringList sluzby;
     for (QAction* a : f.w().Sluby1->menu()->actions())
         sluzby << a->text();
-    EXPECT_EQ(sluzby, (QStringList{"&Export", "&Tlač..."}));
+    EXPECT_EQ(sluzby, (QStringList{"&Export", "&Tlač...", "", "&Kontrola vyúčtovania..."}));
+    EXPECT_EQ(f.w().Vyuctovanie1->objectName(), QStringLiteral("Vyuctovanie1"));
     QStringList export1;
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
     EXPECT_EQ(export1, (QStringList{"Doc1=MS Word", "xls1=MS Excel", "html1=Súbor html"}));
     // Commands of other windows do nothing until the program wires them (export and print are
     // the window's own: tests/ui/ExportPrintTest.cpp).
-    for (QAction* a : {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1})
+    for (QAction* a : {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1, f.w().Vyuctovanie1})
         a->trigger();
     EXPECT_TRUE(f.prompts.shown.empty());
 }
