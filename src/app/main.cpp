@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 #include "Application.h"
+#include "Translations.h"
 #include "widgets/QtPrompts.h"
 
 #include "platform/Hive.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
         return 0;
 
     evidor::Application app(argc, argv);
+    // Qt's standard dialogs speak the system's language, as the rest of the system does.
+    evidor::installTranslations(app, QLocale::system());
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "Command.h"
 #include "support/ExternalReader.h"
 #include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
@@ -199,6 +200,29 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
     for (const char* text : {"--month 0..12", "stats", "hundredths of a crown", "chart", "--kind 0..4",
                              "--out FILE", ".wmf", ".png", ".svg"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+// The usage and the option checks come from the table of commands, so a command added to the
+// table is listed, runs, and is named where its options are misplaced.
+TEST(CliTest, UsageAndOptionChecksFollowTheTableOfCommands)
+{
+    const std::string help = cli({"--help"}).out;
+    std::size_t previous = 0;
+    for (const Command& c : cliCommands()) {
+        const std::size_t at = help.find("\n  " + std::string(c.name) + " ");
+        ASSERT_NE(at, std::string::npos) << c.name;
+        EXPECT_GT(at, previous) << c.name << " is listed in the table's order";
+        previous = at;
+        const std::string firstLine(c.help.substr(0, c.help.find('\n')));
+        EXPECT_NE(help.find(firstLine, at), std::string::npos) << c.name;
+        // A known command gets as far as its options.
+        const auto r = cli({std::string(c.name), "--bogus"});
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "evidor-cli: unknown option '--bogus'") << c.name;
+        for (const std::string_view option : c.options)
+            EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
+    }
+    EXPECT_LT(previous, help.find("\n  --help "));
+    EXPECT_LT(help.find("\n  --help "), help.find("\nOptions:\n"));
 }
 
 TEST(CliTest, ValidateListsMismatchesWithExitCodes)

@@ -1,0 +1,52 @@
+#include "Command.h"
+
+#include "platform/Hive.h"
+#include "platform/StreamPrompts.h"
+#include "settings/MeterSettings.h"
+#include "tariff/PeriodHost.h"
+
+#include <memory>
+
+namespace evidor {
+
+PeriodResult periodOf(CliRun& run, int month)
+{
+    StreamPrompts prompts(run.err);
+    return ShowPeriod(run.log, static_cast<std::uint16_t>(month),
+                      static_cast<std::uint16_t>(run.options.year), run.rs, prompts);
+}
+
+PeriodResult periodOf(CliRun& run)
+{
+    return periodOf(run, run.options.month);
+}
+
+std::string tariffOf(const CliOptions& o, std::ostream& err)
+{
+    if (o.tariff)
+        return *o.tariff;
+    StreamPrompts prompts(err);
+    const std::unique_ptr<IHive> hive = openUserHive(prompts);
+    return readTarif(*hive, prompts);
+}
+
+bool runPass(CliRun& run, const PeriodResult& period, IStatisticsHooks& hooks,
+             ImpulseComputation::MismatchObserver observer)
+{
+    LogPeriodHost host(run.options.dir, tariffOf(run.options, run.err), run.log, period.rows, false);
+    StreamPrompts prompts(run.err);
+    ImpulseComputation computation(prompts, hooks);
+    computation.setMismatchObserver(std::move(observer));
+    const PassSummary summary = computation.RunPeriodPass(host, run.rs);
+    return summary.emptyPeriod || !computation.noData();
+}
+
+const std::vector<Command>& cliCommands()
+{
+    static const std::vector<Command> table = {rowsCommand(),    totalsCommand(), validateCommand(),
+                                               compareCommand(), statsCommand(),  chartCommand(),
+                                               exportCommand(),  printCommand()};
+    return table;
+}
+
+} // namespace evidor
