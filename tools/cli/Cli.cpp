@@ -21,6 +21,11 @@ the Evidor windows do.
 Commands:
 )";
 
+constexpr std::string_view kJsonIntroduction = R"(
+With --format json the command writes one JSON document in UTF-8, field names in English,
+numbers as numbers: prices in hundredths of a crown, sizes in bytes, durations in seconds.
+)";
+
 constexpr std::string_view kExitCodes =
     R"(Exit codes: 0 done and nothing mismatched, 1 mismatching connections found (validate),
 2 usage or file errors (a missing log, a picture that cannot be written; stats and chart also
@@ -87,9 +92,11 @@ const std::vector<Option>& options()
          [](CliOptions& o, const std::string&, const std::string&) { o.rounding = true; },
          [](const CliOptions& o) { return o.rounding; }},
         {"--format", "F",
+         "rows, totals, validate, stats: text (the default) or json (below);\n"
          "compare: text, an aligned table (prices in crowns as the regional formats\n"
-         "write them), or csv, comma-separated values (prices in crowns with a full\n"
-         "stop); export (required): doc (Word: RTF), xls (Excel workbook), html or csv",
+         "write them), csv, comma-separated values (prices in crowns with a full\n"
+         "stop), or json; export (required): doc (Word: RTF), xls (Excel workbook),\n"
+         "html or csv",
          [](CliOptions& o, const std::string&, const std::string& v) { o.format = v; },
          [](const CliOptions& o) { return o.format.has_value(); }},
         {"--locale", "sk|system", "regional formats: Slovak, or the system's (default: system)",
@@ -158,6 +165,10 @@ std::string usage()
     for (const Option& o : options())
         appendEntry(text, "  " + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)),
                     o.help, kOptionColumn);
+    text += kJsonIntroduction;
+    for (const Command& c : cliCommands())
+        if (!c.jsonHelp.empty())
+            appendEntry(text, "  " + std::string(c.name), c.jsonHelp, kCommandColumn);
     text += '\n';
     text += kExitCodes;
     return text;

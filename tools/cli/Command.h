@@ -30,6 +30,9 @@ struct CliOptions
     bool rounding = false;
     std::optional<std::string> format;
     std::optional<std::string> pdf;
+
+    /// --format json: one JSON document instead of the text.
+    bool json() const { return format && *format == "json"; }
 };
 
 /// A command line that cannot be run: one line, then the hint to the usage.
@@ -62,6 +65,8 @@ struct Command
     std::string_view name = {};
     /// The usage's description, lines separated by '\n'; the usage indents all but the first.
     std::string_view help = {};
+    /// What --format json writes, as the usage describes it; empty when the command has no JSON.
+    std::string_view jsonHelp = {};
     unsigned needs = NeedsLog;
     /// The options besides those every command takes (--dir, --month, --year, --tariff, --locale).
     std::vector<std::string_view> options = {};
@@ -91,6 +96,9 @@ Command printCommand();
 PeriodResult periodOf(CliRun& run);
 /// The period of `month` (0 for the whole year) and the options' year.
 PeriodResult periodOf(CliRun& run, int month);
+
+/// The check of --format for a command that writes text or JSON.
+void checkTextOrJson(const CliOptions& o);
 
 /// The tariff in use: the command line's, or the one the meter's settings name.
 std::string tariffOf(const CliOptions& o, std::ostream& err);

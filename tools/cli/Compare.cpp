@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "Json.h"
+
 #include "platform/StreamPrompts.h"
 #include "tariff/BillingCheck.h"
 #include "tariff/Compare.h"
@@ -40,6 +42,26 @@ std::string csvCrowns(std::int64_t hundredths)
 }
 
 // The period under every tariff asked for (by default every tariff file of the directory).
+// A tariff that cannot be read has no figures, only "priced": false.
+void writeJson(const TariffComparison& c, const std::vector<std::size_t>& cheapest, std::ostream& out)
+{
+    JsonWriter json(out);
+    json.beginObject().key("tariffs").beginArray();
+    for (std::size_t i = 0; i < c.costs.size(); ++i) {
+        const TariffCost& t = c.costs[i];
+        json.beginObject().member("tariff", t.tariff).member("priced", t.priced);
+        if (t.priced)
+            json.member("impulses", t.impulses)
+                .member("price", t.price)
+                .member("difference", t.price - c.loggedPrice)
+                .member("cheapest", std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end());
+        json.endObject();
+    }
+    json.endArray().key("logged").beginObject();
+    json.member("impulses", c.loggedImpulses).member("price", c.loggedPrice).endObject();
+    json.endObject();
+}
+
 int compare(CliRun& run)
 {
     const CliOptions& o = run.options;
@@ -57,6 +79,11 @@ int compare(CliRun& run)
     StreamPrompts prompts(err);
     const TariffComparison c = compareTariffs(o.dir, tariffs, run.log, period.rows, rs, prompts);
     const auto cheapest = c.cheapest();
+    if (o.json()) {
+        writeJson(c, cheapest, out);
+        return std::all_of(c.costs.begin(), c.costs.end(), [](const TariffCost& t) { return t.priced; }) ? 0
+                                                                                                         : 2;
+    }
     const bool csv = o.format && *o.format == "csv";
     std::vector<std::array<std::string, 5>> table;
     table.push_back({"tariff", "impulses", "price", "difference", ""});
@@ -100,8 +127,8 @@ int compare(CliRun& run)
 
 void checkCompare(const CliOptions& o)
 {
-    if (o.format && *o.format != "text" && *o.format != "csv")
-        throw UsageError{"invalid value '" + *o.format + "' for --format (expected text or csv)"};
+    if (o.format && *o.format != "text" && *o.format != "csv" && *o.format != "json")
+        throw UsageError{"invalid value '" + *o.format + "' for --format (expected text, csv or json)"};
 }
 
 } // namespace
@@ -113,6 +140,10 @@ Command compareCommand()
                     "holidays, and prints a table: tariff, impulses, price, difference from what the\n"
                     "meter logged for the same connections, and \"cheapest\" beside the cheapest; a last\n"
                     "line \"logged\" holds the meter's own figures",
+            .jsonHelp = "an object: \"tariffs\", a list of objects \"tariff\", \"priced\" (false when\n"
+                        "the tariff or the holidays cannot be read, then nothing more), \"impulses\",\n"
+                        "\"price\", \"difference\", \"cheapest\" (true or false); \"logged\", an object\n"
+                        "\"impulses\", \"price\"",
             .options = {"--format"},
             .severalTariffs = true,
             .check = checkCompare,

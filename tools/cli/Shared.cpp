@@ -21,6 +21,12 @@ PeriodResult periodOf(CliRun& run)
     return periodOf(run, run.options.month);
 }
 
+void checkTextOrJson(const CliOptions& o)
+{
+    if (o.format && *o.format != "text" && *o.format != "json")
+        throw UsageError{"invalid value '" + *o.format + "' for --format (expected text or json)"};
+}
+
 std::string tariffOf(const CliOptions& o, std::ostream& err)
 {
     if (o.tariff)

@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "Json.h"
+
 #include "platform/Hive.h"
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
@@ -22,6 +24,46 @@ std::int32_t zdrzanieOf(const CliOptions& o, std::ostream& err)
     return clampZdrzanie(readZdrzanie(*hive, prompts));
 }
 
+struct Mismatch
+{
+    std::int32_t row, record, loggedImpulses, loggedPrice;
+    std::int64_t computedImpulses, computedPrice;
+    std::vector<Cause> causes; ///< with --explain
+};
+
+void printText(const CliOptions& o, const std::vector<Mismatch>& mismatches, std::ostream& out)
+{
+    std::string lines;
+    for (const Mismatch& m : mismatches) {
+        lines += std::to_string(m.row) + '\t' + std::to_string(m.record) + '\t' +
+                 std::to_string(m.loggedImpulses) + '\t' + std::to_string(m.loggedPrice) + '\t' +
+                 std::to_string(m.computedImpulses) + '\t' + std::to_string(m.computedPrice) + '\n';
+        if (!o.explain)
+            continue;
+        lines += "\tcauses: " + causesText(m.causes) + '\n';
+    }
+    out << lines;
+}
+
+void printJson(const CliOptions& o, const std::vector<Mismatch>& mismatches, std::ostream& out)
+{
+    JsonWriter json(out);
+    json.beginObject().key("mismatches").beginArray();
+    for (const Mismatch& m : mismatches) {
+        json.beginObject().member("row", m.row).member("record", m.record);
+        json.member("loggedImpulses", m.loggedImpulses).member("loggedPrice", m.loggedPrice);
+        json.member("computedImpulses", m.computedImpulses).member("computedPrice", m.computedPrice);
+        if (o.explain) {
+            json.key("causes").beginArray();
+            for (const Cause& c : m.causes)
+                json.value(causeText(c));
+            json.endArray();
+        }
+        json.endObject();
+    }
+    json.endArray().endObject();
+}
+
 int validate(CliRun& run)
 {
     const CliOptions& o = run.options;
@@ -30,20 +72,20 @@ int validate(CliRun& run)
     const BillingPeriod billing{o.dir, tariffOf(o, run.err), o.explain ? zdrzanieOf(o, run.err) : 0, &run.log,
                                 period.rows};
     const TariffInUseCheck check = checkTariffInUse(billing, run.rs, prompts, o.explain);
+    std::vector<Mismatch> mismatches;
+    for (const BilledMismatch& m : check.mismatches)
+        mismatches.push_back({m.row, m.record + 1, static_cast<std::int32_t>(m.logged.impulses),
+                              static_cast<std::int32_t>(m.logged.total), m.computed.impulses,
+                              m.computed.total, m.causes});
     // Without its tariff or holidays the pass compares against one impulse a connection: its
     // list would be noise, and a script must not take it for a verdict.
     if (!check.priced)
         return 2;
-    std::string lines;
-    for (const BilledMismatch& m : check.mismatches) {
-        lines += std::to_string(m.row) + '\t' + std::to_string(m.record + 1) + '\t' +
-                 std::to_string(m.logged.impulses) + '\t' + std::to_string(m.logged.total) + '\t' +
-                 std::to_string(m.computed.impulses) + '\t' + std::to_string(m.computed.total) + '\n';
-        if (o.explain)
-            lines += "\tcauses: " + causesText(m.causes) + '\n';
-    }
-    run.out << lines;
-    return lines.empty() ? 0 : 1;
+    if (o.json())
+        printJson(o, mismatches, run.out);
+    else
+        printText(o, mismatches, run.out);
+    return mismatches.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -62,8 +104,13 @@ Command validateCommand()
                     "taken as a holiday or as a working day, another tariff file of the directory, the\n"
                     "weekend rule (Saturdays and Sundays as working days, or the whole connection by\n"
                     "the day it began on), the start an hour later or earlier",
+            .jsonHelp = "an object whose \"mismatches\" is a list of objects, one per listed\n"
+                        "connection: \"row\", \"record\", \"loggedImpulses\", \"loggedPrice\",\n"
+                        "\"computedImpulses\", \"computedPrice\", and with --explain \"causes\", a list\n"
+                        "of texts (empty when none reproduces the logged values)",
             .needs = NeedsLog | NeedsTariff,
-            .options = {"--explain", "--zdrzanie"},
+            .options = {"--explain", "--zdrzanie", "--format"},
+            .check = checkTextOrJson,
             .run = validate};
 }
 
