@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,12 +34,28 @@ QString qs(const std::string& s)
 // Grids of a few rows get columns as wide as their texts; longer ones keep the given widths.
 constexpr int kMostRowsMeasured = 2000;
 
-void fitColumns(StringGrid* grid, int rows)
+void fitColumns(StringGrid* grid, int rows, int columns)
 {
     if (rows > kMostRowsMeasured)
         return;
-    for (int c = 0; c < grid->gridModel()->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         grid->widenColumnToFit(c);
+}
+
+// A small table shows all its rows (up to `most`) and all its columns without scrolling.
+void fitSmallTable(StringGrid* grid, int rows, int most)
+{
+    const int columns = grid->gridModel()->columnCount();
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnWidth(c, 0);
+    fitColumns(grid, rows, columns);
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columns; ++c)
+        width += grid->columnWidth(c);
+    grid->setMinimumWidth(width);
+    const int shown = std::clamp(rows, 1, most);
+    grid->setFixedHeight(2 * grid->frameWidth() + grid->horizontalHeader()->height() +
+                         shown * grid->verticalHeader()->defaultSectionSize() + 2);
 }
 
 QLabel* value(QWidget* parent, const char* name)
@@ -102,7 +119,7 @@ void TfVyuctovanie::buildForm()
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-    resize(900, 620);
+    resize(1060, 720);
 
     auto* layout = new QVBoxLayout(this);
 
@@ -147,7 +164,9 @@ void TfVyuctovanie::buildForm()
         titles << QString::fromUtf8(t);
     sgNezhody->setTitles(titles);
     sgNezhody->horizontalHeader()->setStretchLastSection(true);
-    connect(sgNezhody, &QAbstractItemView::doubleClicked, this,
+    sgNezhody->setWordWrap(true);
+    // A double click, or Enter on the current row.
+    connect(sgNezhody, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { sgNezhodyDblClick(index.row() + 1); });
     ml->addWidget(sgNezhody);
     layout->addWidget(mismatches, 1);
@@ -162,7 +181,7 @@ void TfVyuctovanie::buildForm()
                          QStringLiteral("Rozdiel"), QString()});
     sgTarify->horizontalHeader()->setStretchLastSection(true);
     tl->addWidget(sgTarify);
-    bottom->addWidget(tariffs, 3);
+    bottom->addWidget(tariffs, 1);
 
     auto* rounding = new QGroupBox(QStringLiteral(" Zaplatený a nevyužitý čas impulzov "), this);
     rounding->setObjectName(QStringLiteral("gbZaokruhlenie"));
@@ -173,7 +192,7 @@ void TfVyuctovanie::buildForm()
                                QStringLiteral("Nevyužitý čas"), QStringLiteral("Cena")});
     sgZaokruhlenie->horizontalHeader()->setStretchLastSection(true);
     rl->addWidget(sgZaokruhlenie);
-    bottom->addWidget(rounding, 2);
+    bottom->addWidget(rounding, 1);
     layout->addLayout(bottom);
 
     auto* buttons = new QHBoxLayout;
@@ -293,6 +312,12 @@ void TfVyuctovanie::clearReport()
     sgNezhody->resetRows(0, {});
     sgTarify->resetRows(0, {});
     sgZaokruhlenie->resetRows(0, {});
+    fitSmallTable(sgTarify, 0, 8);
+    fitSmallTable(sgZaokruhlenie, 0, 8);
+    for (int c = 0; c + 1 < sgNezhody->gridModel()->columnCount(); ++c) {
+        sgNezhody->setColumnWidth(c, 0);
+        sgNezhody->widenColumnToFit(c);
+    }
     bUlozCsv->setEnabled(false);
     bUlozHtml->setEnabled(false);
 }
@@ -333,9 +358,13 @@ void TfVyuctovanie::showReport()
     sgNezhody->resetRows(mismatches, [table, mismatches](int row, int column) {
         return row <= mismatches ? qs(table.cell(row, column)) : QString();
     });
-    QList<int> widths(table.widths.begin(), table.widths.end());
+    // The causes take the rest of the width and wrap in their cell, as tall as they need, so none
+    // is cut; the other columns fit their texts.
+    QList<int> widths(table.widths.begin(), table.widths.end() - 1);
     sgNezhody->setColumnWidths(widths, sgNezhody->fontScale(QStringLiteral("00.00.0000 00:00:00"), 99));
-    fitColumns(sgNezhody, mismatches);
+    fitColumns(sgNezhody, mismatches, static_cast<int>(widths.size()));
+    sgNezhody->verticalHeader()->setSectionResizeMode(
+        mismatches <= kMostRowsMeasured ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
     bUlozCsv->setEnabled(true);
     bUlozHtml->setEnabled(true);
 
@@ -364,7 +393,7 @@ void TfVyuctovanie::showReport()
                    ? rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)]
                    : QString();
     });
-    fitColumns(sgTarify, static_cast<int>(rows.size()));
+    fitSmallTable(sgTarify, static_cast<int>(rows.size()), 8);
 
     // The unused impulse time per band of the tariff in use.
     std::vector<std::array<QString, 4>> bands;
@@ -377,7 +406,7 @@ void TfVyuctovanie::showReport()
                    ? bands[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)]
                    : QString();
     });
-    fitColumns(sgZaokruhlenie, static_cast<int>(bands.size()));
+    fitSmallTable(sgZaokruhlenie, static_cast<int>(bands.size()), 8);
 }
 
 void TfVyuctovanie::sgNezhodyDblClick(int row)

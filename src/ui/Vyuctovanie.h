@@ -58,7 +58,7 @@ public:
     void bZrusitClick();
     void bUlozCsvClick();
     void bUlozHtmlClick();
-    /// Double-click on a mismatch: its connection becomes the main window's current row.
+    /// Double-click (or Enter) on a mismatch: its connection becomes the main window's current row.
     void sgNezhodyDblClick(int row);
 
     bool running() const { return m_worker.joinable(); }

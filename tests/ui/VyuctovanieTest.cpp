@@ -335,6 +335,12 @@ TEST(VyuctovanieTest, DoubleClickSelectsTheConnectionInTheGridAndTheTableIsSaved
         QTest::mouseDClick(w->sgNezhody->viewport(), Qt::LeftButton, {}, cell.center());
         EXPECT_EQ(f.main->StringGrid1->currentRow(), mismatches[static_cast<std::size_t>(i)].row);
     }
+    // The keyboard: down to the next mismatch, Enter.
+    w->sgNezhody->setFocus();
+    QTest::keyClick(w->sgNezhody, Qt::Key_Down);
+    QTest::keyClick(w->sgNezhody, Qt::Key_Return);
+    EXPECT_EQ(f.main->StringGrid1->currentRow(), mismatches[1].row);
+    EXPECT_TRUE(w->isVisible());
 
     // CSV and HTML through the grid's writers, replacing the file whole.
     QString asked;
