@@ -66,7 +66,7 @@ const std::vector<Option>& options()
          [](CliOptions& o, const std::string& n, const std::string& v) {
              o.month = parseNumber(n, v, 0, 12);
          }},
-        {"--year", "YYYY", "the year, 1000..9999 (default: the current year)",
+        {"--year", "YYYY", "the year, 1000..9999; holidays: 1993..2099 (default: the current year)",
          [](CliOptions& o, const std::string& n, const std::string& v) {
              o.year = parseNumber(n, v, 1000, 9999);
          }},
@@ -189,6 +189,7 @@ CliOptions parseOptions(const std::vector<std::string>& args)
                                          [&](const Option& opt) { return opt.name == a; });
         if (option == options().end())
             throw UsageError{"unknown option '" + a + "'"};
+        o.given.push_back(a);
         if (option->value.empty()) {
             option->set(o, a, {});
             continue;

@@ -30,6 +30,7 @@ struct CliOptions
     bool rounding = false;
     std::optional<std::string> format;
     std::optional<std::string> pdf;
+    std::vector<std::string> given; ///< the options on the command line, in order
 
     /// --format json: one JSON document instead of the text.
     bool json() const { return format && *format == "json"; }
@@ -89,6 +90,7 @@ Command statsCommand();
 Command chartCommand();
 Command exportCommand();
 Command printCommand();
+Command holidaysCommand();
 
 // Shared by the commands.
 

@@ -51,7 +51,7 @@ const std::vector<Command>& cliCommands()
 {
     static const std::vector<Command> table = {rowsCommand(),    totalsCommand(), validateCommand(),
                                                compareCommand(), statsCommand(),  chartCommand(),
-                                               exportCommand(),  printCommand()};
+                                               exportCommand(),  printCommand(),  holidaysCommand()};
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/settings/VzhladPage.h"
 #include "widgets/PreviewPanel.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <iostream>
@@ -74,7 +76,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: evidor-settings-shots PROGRAM_DIR OUT_DIR\n"
                      "Writes OUT_DIR/settings-1-tarify.png ... settings-4-ostatne.png, and the page\n"
                      "Vzhľad in its three background modes as vzhlad-farba.png, vzhlad-prechod.png\n"
-                     "and vzhlad-obrazok.png.\n";
+                     "and vzhlad-obrazok.png, and the page Sviatky after \"Doplniť sviatky roka\" for\n"
+                     "2027 as sviatky-doplnene.png.\n";
         return 2;
     }
     evidor::PictureApp app(argc, argv);
@@ -97,6 +100,16 @@ int main(int argc, char** argv)
             std::cerr << "Cannot write " << out.toStdString() << '\n';
             return 1;
         }
+    }
+    // The holiday page after filling in a year past the demo's log, whose days off the list lacks.
+    dialog.PageControl1->setCurrentIndex(1);
+    dialog.MonthCalendar1->setSelectedDate(QDate(2027, 1, 1));
+    dialog.bDoplnitSviatky->click();
+    QApplication::processEvents();
+    const QString filled = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/sviatky-doplnene.png");
+    if (!dialog.grab().save(filled)) {
+        std::cerr << "Cannot write " << filled.toStdString() << '\n';
+        return 1;
     }
     return appearanceShots(dialog, QString::fromLocal8Bit(argv[2]));
 }

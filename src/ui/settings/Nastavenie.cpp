@@ -2,6 +2,7 @@
 
 #include "platform/Cp1250.h"
 #include "settings/OperatingOptions.h"
+#include "tariff/SviatkyRoka.h"
 #include "ui/settings/TarifyPage.h"
 #include "ui/settings/VzhladPage.h"
 #include "widgets/FilenameEdit.h"
@@ -115,20 +116,27 @@ void TfNastavenie::buildSviatky()
     eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
     label(GroupBox3, "Label21", QStringLiteral("Dátum sviatku :"), 344, 74);
     MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
-    MonthCalendar1->setGeometry(344, 92, 207, 190);
+    MonthCalendar1->setGeometry(344, 92, 207, 182);
     MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     bPridatSviatok = named(new QPushButton(QStringLiteral("Pridať sviatok"), GroupBox3), "bPridatSviatok");
-    bPridatSviatok->setGeometry(344, 296, 100, 25);
+    bPridatSviatok->setGeometry(344, 282, 100, 25);
     bPridatSviatok->setEnabled(false);
     SpeedButton9 = named(new QPushButton(QStringLiteral("Zmazať sviatok"), GroupBox3), "SpeedButton9");
-    SpeedButton9->setGeometry(451, 296, 100, 25);
+    SpeedButton9->setGeometry(451, 282, 100, 25);
+    bDoplnitSviatky =
+        named(new QPushButton(QStringLiteral("Doplniť sviatky roka"), GroupBox3), "bDoplnitSviatky");
+    bDoplnitSviatky->setGeometry(344, 313, 207, 25);
+    bDoplnitSviatky->setAutoDefault(false); // Enter in the name field must not fill a year
+    lDoplneneSviatky = named(new QLabel(GroupBox3), "lDoplneneSviatky");
+    lDoplneneSviatky->setGeometry(344, 341, 211, 16);
 
     connect(eSviatok, &QLineEdit::textEdited, this, [this](const QString& t) { eSviatokEdited(t); });
     connect(eSviatok, &QLineEdit::textChanged, this, [this] { eSviatokChange(); });
     connect(bPridatSviatok, &QPushButton::clicked, this, [this] { bPridatSviatokClick(); });
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(bDoplnitSviatky, &QPushButton::clicked, this, [this] { bDoplnitSviatkyClick(); });
 }
 
 void TfNastavenie::buildOstatne()
@@ -290,6 +298,42 @@ void TfNastavenie::SpeedButton9Click()
         delete lbSviatky->takeItem(i);
     if (lbSviatky->count() > 0)
         lbSviatky->setCurrentRow(std::max(i - 1, 0));
+}
+
+namespace {
+
+// "Doplnených 11 sviatkov roka 2026.", with the Slovak forms for one and for two to four.
+QString doplneneText(int added, int year)
+{
+    if (added == 0)
+        return QStringLiteral("Všetky sviatky roka %1 už v zozname sú.").arg(year);
+    if (added == 1)
+        return QStringLiteral("Doplnený 1 sviatok roka %1.").arg(year);
+    if (added <= 4)
+        return QStringLiteral("Doplnené %1 sviatky roka %2.").arg(added).arg(year);
+    return QStringLiteral("Doplnených %1 sviatkov roka %2.").arg(added).arg(year);
+}
+
+} // namespace
+
+void TfNastavenie::bDoplnitSviatkyClick()
+{
+    const int year = MonthCalendar1->yearShown();
+    if (year < kSviatkyFirstYear || year > kSviatkyLastYear) {
+        lDoplneneSviatky->setText(QStringLiteral("Sviatky poznám len pre roky %1 až %2.")
+                                      .arg(kSviatkyFirstYear)
+                                      .arg(kSviatkyLastYear));
+        return;
+    }
+    std::vector<std::string> lines;
+    for (int i = 0; i < lbSviatky->count(); ++i)
+        lines.push_back(lbSviatky->item(i)->text().toStdString());
+    const std::vector<std::string> added = chybajuceSviatky(lines, year);
+    for (const std::string& line : added)
+        lbSviatky->addItem(qs(line));
+    if (!added.empty())
+        lbSviatky->scrollToItem(lbSviatky->item(lbSviatky->count() - 1));
+    lDoplneneSviatky->setText(doplneneText(static_cast<int>(added.size()), year));
 }
 
 void TfNastavenie::sbOKClick()

@@ -52,6 +52,8 @@ public:
     QCalendarWidget* MonthCalendar1 = nullptr;
     QPushButton* bPridatSviatok = nullptr;
     QPushButton* SpeedButton9 = nullptr;
+    QPushButton* bDoplnitSviatky = nullptr;
+    QLabel* lDoplneneSviatky = nullptr; ///< how many the last "Doplniť sviatky roka" added
     // "Ostatné"
     QLabel* Label23 = nullptr;
     QSpinBox* RxZdrzanie = nullptr;
@@ -68,6 +70,8 @@ public:
     void eSviatokChange();
     void bPridatSviatokClick();
     void SpeedButton9Click();
+    /// Appends the days off of the year the calendar shows whose date the list lacks.
+    void bDoplnitSviatkyClick();
     void sbOKClick();
     void sbZavrietClick();
 
