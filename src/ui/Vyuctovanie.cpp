@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace evidor {
 
@@ -354,13 +355,15 @@ void TfVyuctovanie::showReport()
     lMenej->setText(checked ? qs(crownsText(inUse.undercharged, rs)) : QStringLiteral("-"));
 
     const int mismatches = checked ? static_cast<int>(inUse.mismatches.size()) : 0;
-    const GridTable table = mismatchTable(*m_period.log, m_report.inUse.mismatches, rs);
-    sgNezhody->resetRows(mismatches, [table, mismatches](int row, int column) {
-        return row <= mismatches ? qs(table.cell(row, column)) : QString();
+    // The grid keeps its own copy: the cells are asked for while the window changes or closes.
+    const auto listed = std::make_shared<const std::vector<BilledMismatch>>(inUse.mismatches);
+    const auto table = std::make_shared<const GridTable>(mismatchTable(*m_period.log, *listed, rs));
+    sgNezhody->resetRows(mismatches, [listed, table, mismatches](int row, int column) {
+        return row <= mismatches ? qs(table->cell(row, column)) : QString();
     });
     // The causes take the rest of the width and wrap in their cell, as tall as they need, so none
     // is cut; the other columns fit their texts.
-    QList<int> widths(table.widths.begin(), table.widths.end() - 1);
+    QList<int> widths(table->widths.begin(), table->widths.end() - 1);
     sgNezhody->setColumnWidths(widths, sgNezhody->fontScale(QStringLiteral("00.00.0000 00:00:00"), 99));
     fitColumns(sgNezhody, mismatches, static_cast<int>(widths.size()));
     sgNezhody->verticalHeader()->setSectionResizeMode(
