@@ -3,7 +3,7 @@
 # recommended ones, so each one the project relies on is named, recommended or not.
 
 # The compiler, the build tools and the libraries we link.
-BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev"
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools libgl-dev libgtest-dev libbenchmark-dev"
 # Showing windows on a display, a virtual one or offscreen: Qt's platform plugins (recommended
 # by Qt Gui only), fonts, and Xvfb with xauth (recommended by xvfb) for xvfb-run. The URW fonts
 # stand in for Arial, the charts' font, and are the only fonts libwmf draws text with. locales

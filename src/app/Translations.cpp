@@ -1,5 +1,8 @@
 #include "Translations.h"
 
+#include "draw/Translation.h"
+#include "platform/Texts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -43,6 +46,19 @@ int installTranslations(QCoreApplication& app, const QLocale& language)
             delete translator;
     }
     return installed;
+}
+
+int installLanguage(QCoreApplication& app, Language language)
+{
+    if (QTranslator* catalogue = useLanguage(language)) {
+        QCoreApplication::installTranslator(catalogue);
+        setTextTranslator([](const char* text) { return translateUtf8(text); });
+    } else {
+        setTextTranslator(nullptr);
+    }
+    return installTranslations(app, language == Language::Slovak
+                                        ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                                        : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace evidor

@@ -5,6 +5,7 @@
 
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "platform/Language.h"
 #include "platform/Regional.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
@@ -24,8 +25,9 @@ int main(int argc, char** argv)
         return 0;
 
     evidor::Application app(argc, argv);
-    // Qt's standard dialogs speak the system's language, as the rest of the system does.
-    evidor::installTranslations(app, QLocale::system());
+    // Slovak is the texts' own language; any other gets the English catalogue, and Qt's own
+    // dialogs and buttons speak the same language.
+    evidor::installLanguage(app, evidor::systemLanguage());
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
         fMain.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what())); // notr
         return 1;
     }
 }

@@ -9,6 +9,7 @@
 #include "stats/Period.h"
 #include "tariff/BillingCheck.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMainWindow>
 #include <QUrl>
@@ -58,6 +59,8 @@ void useSettingsStore(MainContext& ctx, IHive& hive);
 /// The statistics window: the connection log of a month or a year with its totals.
 class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost, public IBillingHost
 {
+    Q_DECLARE_TR_FUNCTIONS(TfMain)
+
 public:
     static constexpr const char* kWebAddress = "https://www.linkora.sk";
     static constexpr const char* kMailAddress = "info@linkora.sk";

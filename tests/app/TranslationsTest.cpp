@@ -1,4 +1,5 @@
 #include "app/Translations.h"
+#include "platform/Texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,8 +69,14 @@ TEST(QtTranslations, SystemLanguageChild)
     const QString expected = qEnvironmentVariable("EVIDOR_EXPECTED_CANCEL");
     if (expected.isEmpty())
         GTEST_SKIP() << "runs only as the child of SystemLanguageDecides";
-    installTranslations(*qApp, QLocale::system());
+    installLanguage(*qApp, systemLanguage());
     EXPECT_EQ(standardButtonTexts().at(1).toStdString(), expected.toStdString());
+    // The program's own texts follow the same choice.
+    EXPECT_EQ(QCoreApplication::translate("TfMain", "Grafy").toStdString(),
+              qEnvironmentVariable("EVIDOR_EXPECTED_CHARTS").toStdString());
+    EXPECT_EQ(tx("Evidor", "Celý rok %1"), qEnvironmentVariable("EVIDOR_EXPECTED_YEAR").toStdString());
+    removeTranslations();
+    installLanguage(*qApp, Language::Slovak);
     removeTranslations();
 }
 
@@ -79,10 +86,15 @@ TEST(QtTranslations, SystemLanguageDecides)
     {
         const char* lang;
         QString cancel;
+        QString charts;
+        QString year;
     } systems[] = {
-        {"sk_SK.UTF-8", QString::fromUtf8("Zrušiť")},
-        {"de_DE.UTF-8", QStringLiteral("Abbrechen")},
-        {"C.UTF-8", QStringLiteral("Cancel")},
+        // Slovak for a Slovak system and a plain C one; English, Qt's own too, for any other.
+        {"sk_SK.UTF-8", QString::fromUtf8("Zrušiť"), QStringLiteral("Grafy"),
+         QString::fromUtf8("Celý rok %1")},
+        {"C.UTF-8", QString::fromUtf8("Zrušiť"), QStringLiteral("Grafy"), QString::fromUtf8("Celý rok %1")},
+        {"de_DE.UTF-8", QStringLiteral("Cancel"), QStringLiteral("Charts"), QStringLiteral("Whole year %1")},
+        {"en_US.UTF-8", QStringLiteral("Cancel"), QStringLiteral("Charts"), QStringLiteral("Whole year %1")},
     };
     for (const auto& system : systems) {
         SCOPED_TRACE(system.lang);
@@ -93,6 +105,8 @@ TEST(QtTranslations, SystemLanguageDecides)
         env.insert(QStringLiteral("LANG"), QString::fromLatin1(system.lang));
         env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(system.lang));
         env.insert(QStringLiteral("EVIDOR_EXPECTED_CANCEL"), system.cancel);
+        env.insert(QStringLiteral("EVIDOR_EXPECTED_CHARTS"), system.charts);
+        env.insert(QStringLiteral("EVIDOR_EXPECTED_YEAR"), system.year);
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);

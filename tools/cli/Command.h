@@ -99,6 +99,11 @@ PeriodResult periodOf(CliRun& run);
 /// The period of `month` (0 for the whole year) and the options' year.
 PeriodResult periodOf(CliRun& run, int month);
 
+/// The column titles of an export or a print in the language the environment asks for, by the
+/// window's rule, so both write the same bytes; the print title follows the same choice. The
+/// Qt-free build has no catalogue: the Slovak titles.
+std::vector<std::string> personTitles();
+
 /// The check of --format for a command that writes text or JSON.
 void checkTextOrJson(const CliOptions& o);
 

@@ -36,8 +36,8 @@ int exportPeriod(CliRun& run)
     const CliOptions& o = run.options;
     std::ostream& err = run.err;
     const PeriodResult period = periodOf(run);
-    const ExportOutcome outcome =
-        exportGrid(*exportFormat(*o.format), periodTable(run.log, period.rows, run.rs), *o.out);
+    const ExportOutcome outcome = exportGrid(
+        *exportFormat(*o.format), periodTable(run.log, period.rows, run.rs, personTitles()), *o.out);
     if (outcome.error) {
         err << "evidor-cli: " << exportErrorMessage(*o.out, *outcome.error) << '\n';
         return 2;
@@ -55,7 +55,7 @@ Command exportCommand()
             .help = "writes the period's grid into the file given by --out, in the format given by\n"
                     "--format: the same bytes as the window's export of the period; csv is UTF-8\n"
                     "with a byte-order mark and \";\" between cells, as a spreadsheet in the Slovak\n"
-                    "locale opens it",
+                    "locale opens it; the column titles follow the language as in the window",
             .options = {"--format", "--out"},
             .check = checkExport,
             .run = exportPeriod};

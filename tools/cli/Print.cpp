@@ -3,6 +3,7 @@
 #ifdef EVIDOR_CLI_CHARTS
 #include "OffscreenGui.h"
 #include "draw/GridPrint.h"
+#include "draw/Translation.h"
 #include "platform/AtomicFile.h"
 #include "report/PeriodTable.h"
 #include "report/PrintSettings.h"
@@ -35,17 +36,18 @@ int printPeriod(CliRun& run)
     }
     GridPrintSettings settings = formPrintSettings();
     imposePrintSettings(settings);
+    const std::vector<std::string> titles = personTitles();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Linkora - evidor"));
+        pdf.setTitle(translateText("Linkora - evidor"));
         pdf.setCreator(QStringLiteral("evidor-cli"));
         pdf.setResolution(300);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
                            QPageLayout::Millimeter);
-        printGrid(periodTable(run.log, period.rows, run.rs), settings, pdf);
+        printGrid(periodTable(run.log, period.rows, run.rs, titles), settings, pdf);
     }
     const QByteArray& bytes = buffer.data();
     if (const auto error = writeFileAtomically(*o.pdf, std::string_view(bytes.constData(), bytes.size()))) {
@@ -63,7 +65,8 @@ Command printCommand()
 {
     return {.name = "print",
             .help = "prints the period's grid as the window's print does by default (the title\n"
-                    "\"Linkora - evidor\", single borders, page numbers) into the PDF file given by --pdf",
+                    "\"Linkora - evidor\", single borders, page numbers) into the PDF file given by --pdf;\n"
+                    "the title and the column titles follow the language as in the window",
             .needs = NeedsLog | NeedsDrawing,
             .options = {"--pdf"},
             .check = checkPrint,

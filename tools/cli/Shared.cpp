@@ -5,9 +5,24 @@
 #include "settings/MeterSettings.h"
 #include "tariff/PeriodHost.h"
 
+#ifdef EVIDOR_CLI_CHARTS
+#include "draw/Translation.h"
+#include "platform/Language.h"
+#endif
+
 #include <memory>
 
 namespace evidor {
+
+std::vector<std::string> personTitles()
+{
+#ifdef EVIDOR_CLI_CHARTS
+    useLanguage(systemLanguage());
+    return gridTitles();
+#else
+    return {};
+#endif
+}
 
 PeriodResult periodOf(CliRun& run, int month)
 {

@@ -2,6 +2,7 @@
 // the current user's settings hive (set XDG_CONFIG_HOME to use another): the pictures in
 // docs/settings/ are made with it.
 #include "PictureApp.h"
+#include "draw/Translation.h"
 #include "platform/Hive.h"
 #include "ui/settings/Nastavenie.h"
 #include "ui/settings/VzhladPage.h"
@@ -81,7 +82,9 @@ int main(int argc, char** argv)
         return 2;
     }
     evidor::PictureApp app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    // The calendar's month names in the pictures' language.
+    if (evidor::languageInUse() == evidor::Language::Slovak)
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     evidor::IPrompts& prompts = app.prompts;
     evidor::MainContext ctx = app.mainContext(argv[1]);
     const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);

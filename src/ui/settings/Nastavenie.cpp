@@ -61,7 +61,7 @@ TfNastavenie::~TfNastavenie() = default;
 void TfNastavenie::buildForm()
 {
     setObjectName(QStringLiteral("fNastavenie"));
-    setWindowTitle(QStringLiteral("Nastavenie"));
+    setWindowTitle(tr("Nastavenie"));
     setFixedSize(584, 460); // a fixed dialog border
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The positions are those of an 8-point form font.
@@ -76,10 +76,10 @@ void TfNastavenie::buildForm()
     tsVzhlad = named(new VzhladPage(m_hive, m_main.prompts()), "tsVzhlad");
     tsVzhlad->reloadAppearance = [this] { loadAppearance(); };
     tsOstatne = named(new QWidget, "tsOstatne");
-    PageControl1->addTab(tsTarify, QStringLiteral("Tarify"));
-    PageControl1->addTab(tsSviatky, QStringLiteral("Sviatky"));
-    PageControl1->addTab(tsVzhlad, QStringLiteral("Vzhľad"));
-    PageControl1->addTab(tsOstatne, QStringLiteral("Ostatné"));
+    PageControl1->addTab(tsTarify, tr("Tarify"));
+    PageControl1->addTab(tsSviatky, tr("Sviatky"));
+    PageControl1->addTab(tsVzhlad, tr("Vzhľad"));
+    PageControl1->addTab(tsOstatne, tr("Ostatné"));
     PageControl1->setCurrentIndex(0);
     buildSviatky();
     buildOstatne();
@@ -96,37 +96,36 @@ void TfNastavenie::buildForm()
         b->setGeometry(left, 7, 81, 22);
         return b;
     };
-    sbOK = button("sbOK", QStringLiteral(" OK"), QStyle::SP_DialogOkButton, 184);
-    sbZavriet = button("sbZavriet", QStringLiteral(" Zavrieť"), QStyle::SP_DialogCloseButton, 302);
+    sbOK = button("sbOK", tr(" OK"), QStyle::SP_DialogOkButton, 184);
+    sbZavriet = button("sbZavriet", tr(" Zavrieť"), QStyle::SP_DialogCloseButton, 302);
     connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
     connect(sbZavriet, &QToolButton::clicked, this, [this] { sbZavrietClick(); });
 }
 
 void TfNastavenie::buildSviatky()
 {
-    GroupBox3 = named(new QGroupBox(QStringLiteral(" Zoznam sviatkov "), tsSviatky), "GroupBox3");
+    GroupBox3 = named(new QGroupBox(tr(" Zoznam sviatkov "), tsSviatky), "GroupBox3");
     GroupBox3->setGeometry(8, 8, 563, 360);
     lbSviatky = named(new QListWidget(GroupBox3), "lbSviatky");
     lbSviatky->setGeometry(12, 22, 318, 326);
     lbSviatky->setSelectionMode(QAbstractItemView::SingleSelection);
     lbSviatky->setSortingEnabled(false);
-    label(GroupBox3, "Label20", QStringLiteral("Názov sviatku :"), 344, 24);
+    label(GroupBox3, "Label20", tr("Názov sviatku :"), 344, 24);
     eSviatok = named(new QLineEdit(GroupBox3), "eSviatok");
     eSviatok->setGeometry(344, 42, 207, 21);
     eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
-    label(GroupBox3, "Label21", QStringLiteral("Dátum sviatku :"), 344, 74);
+    label(GroupBox3, "Label21", tr("Dátum sviatku :"), 344, 74);
     MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
     MonthCalendar1->setGeometry(344, 92, 207, 182);
     MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    bPridatSviatok = named(new QPushButton(QStringLiteral("Pridať sviatok"), GroupBox3), "bPridatSviatok");
+    bPridatSviatok = named(new QPushButton(tr("Pridať sviatok"), GroupBox3), "bPridatSviatok");
     bPridatSviatok->setGeometry(344, 282, 100, 25);
     bPridatSviatok->setEnabled(false);
-    SpeedButton9 = named(new QPushButton(QStringLiteral("Zmazať sviatok"), GroupBox3), "SpeedButton9");
+    SpeedButton9 = named(new QPushButton(tr("Zmazať sviatok"), GroupBox3), "SpeedButton9");
     SpeedButton9->setGeometry(451, 282, 100, 25);
-    bDoplnitSviatky =
-        named(new QPushButton(QStringLiteral("Doplniť sviatky roka"), GroupBox3), "bDoplnitSviatky");
+    bDoplnitSviatky = named(new QPushButton(tr("Doplniť sviatky roka"), GroupBox3), "bDoplnitSviatky");
     bDoplnitSviatky->setGeometry(344, 313, 207, 25);
     bDoplnitSviatky->setAutoDefault(false); // Enter in the name field must not fill a year
     lDoplneneSviatky = named(new QLabel(GroupBox3), "lDoplneneSviatky");
@@ -141,7 +140,7 @@ void TfNastavenie::buildSviatky()
 
 void TfNastavenie::buildOstatne()
 {
-    Label23 = label(tsOstatne, "Label23", QStringLiteral("Korekcia prihlasenia :"), 31, 32);
+    Label23 = label(tsOstatne, "Label23", tr("Korekcia prihlasenia :"), 31, 32);
     RxZdrzanie = named(new QSpinBox(tsOstatne), "RxZdrzanie");
     RxZdrzanie->setGeometry(137, 30, 45, 20);
     RxZdrzanie->setRange(0, 99); // at most two digits
@@ -155,26 +154,24 @@ void TfNastavenie::buildOstatne()
     // A wider font than the form's own must not let the label run under the spin edit.
     if (const int right = Label23->geometry().right() + 6; right > RxZdrzanie->x())
         RxZdrzanie->move(right, RxZdrzanie->y());
-    Label24 = label(tsOstatne, "Label24", QStringLiteral("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
-    cbSpustPoStarte = named(new QCheckBox(QStringLiteral("Spustiť Linkora po štarte Windows"), tsOstatne),
-                            "cbSpustPoStarte");
+    Label24 = label(tsOstatne, "Label24", tr("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
+    cbSpustPoStarte =
+        named(new QCheckBox(tr("Spustiť Linkora po štarte Windows"), tsOstatne), "cbSpustPoStarte");
     cbSpustPoStarte->move(31, 79);
     cbSpustPoStarte->adjustSize();
     GroupBox4 =
-        named(new QGroupBox(QStringLiteral(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne),
-              "GroupBox4");
+        named(new QGroupBox(tr(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne), "GroupBox4");
     GroupBox4->setGeometry(29, 134, 305, 131);
     FilenameEdit2 = named(new FilenameEdit(GroupBox4), "FilenameEdit2");
     FilenameEdit2->setGeometry(51 - 29, 180 - 134, 260, 21); // 51, 180 on the page
-    FilenameEdit2->dialogTitle = QStringLiteral("Vložiť obrázok");
-    FilenameEdit2->filter = QStringLiteral("súbory  (*.wav)|*.wav");
+    FilenameEdit2->dialogTitle = tr("Vložiť obrázok");
+    FilenameEdit2->filter = tr("súbory  (*.wav)|*.wav");
     FilenameEdit2->shownAs = [](const QString& chosen) { return qs(quoteWavPath(chosen.toStdString())); };
     MediaPlayer1 = named(new MediaPlayer(GroupBox4), "MediaPlayer1");
     MediaPlayer1->setGeometry(104, 80, 57, 25);
     MediaPlayer1->onError = [this](const QString& text) { m_main.prompts().message(text.toStdString()); };
     cbKontrola =
-        named(new QCheckBox(QStringLiteral("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne),
-              "cbKontrola");
+        named(new QCheckBox(tr("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne), "cbKontrola");
     cbKontrola->move(33, 296);
     cbKontrola->adjustSize();
 
@@ -267,11 +264,10 @@ void TfNastavenie::eSviatokEdited(const QString& text)
         if (!fitsCp1250(QString(c).toStdString())) {
             const QString refused = c.isSurrogate() ? QStringLiteral("?") : QString(c);
             eSviatok->setText(m_lastGoodName);
-            m_main.prompts().message(
-                QStringLiteral("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
-                               "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
-                    .arg(refused)
-                    .toStdString());
+            m_main.prompts().message(tr("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
+                                        "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
+                                         .arg(refused)
+                                         .toStdString());
             return;
         }
     }
@@ -306,12 +302,12 @@ namespace {
 QString doplneneText(int added, int year)
 {
     if (added == 0)
-        return QStringLiteral("Všetky sviatky roka %1 už v zozname sú.").arg(year);
+        return TfNastavenie::tr("Všetky sviatky roka %1 už v zozname sú.").arg(year);
     if (added == 1)
-        return QStringLiteral("Doplnený 1 sviatok roka %1.").arg(year);
+        return TfNastavenie::tr("Doplnený 1 sviatok roka %1.").arg(year);
     if (added <= 4)
-        return QStringLiteral("Doplnené %1 sviatky roka %2.").arg(added).arg(year);
-    return QStringLiteral("Doplnených %1 sviatkov roka %2.").arg(added).arg(year);
+        return TfNastavenie::tr("Doplnené %1 sviatky roka %2.").arg(added).arg(year);
+    return TfNastavenie::tr("Doplnených %1 sviatkov roka %2.").arg(added).arg(year);
 }
 
 } // namespace
@@ -320,9 +316,8 @@ void TfNastavenie::bDoplnitSviatkyClick()
 {
     const int year = MonthCalendar1->yearShown();
     if (year < kSviatkyFirstYear || year > kSviatkyLastYear) {
-        lDoplneneSviatky->setText(QStringLiteral("Sviatky poznám len pre roky %1 až %2.")
-                                      .arg(kSviatkyFirstYear)
-                                      .arg(kSviatkyLastYear));
+        lDoplneneSviatky->setText(
+            tr("Sviatky poznám len pre roky %1 až %2.").arg(kSviatkyFirstYear).arg(kSviatkyLastYear));
         return;
     }
     std::vector<std::string> lines;
@@ -350,8 +345,10 @@ void TfNastavenie::sbOKClick()
         return;
 
     if (m_sviatkyFile == SviatkyFile::Unreadable) {
-        prompts.message("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa zoznam "
-                        "sviatkov neuložil a súbor ostal, ako bol.");
+        prompts.message(
+            TfNastavenie::tr("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa "
+                             "zoznam sviatkov neuložil a súbor ostal, ako bol.")
+                .toStdString());
     } else {
         std::vector<std::string> lines;
         for (int i = 0; i < lbSviatky->count(); ++i)

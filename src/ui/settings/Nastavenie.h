@@ -5,6 +5,7 @@
 #include "tariff/Sviatky.h"
 #include "widgets/MediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCalendarWidget;
@@ -31,6 +32,8 @@ class VzhladPage;
 /// otherwise writes nothing (Rejected). The main window's `Kontrola` follows `cbKontrola` at once.
 class TfNastavenie : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TfNastavenie)
+
 public:
     /// `fMain` is the main window; `hive` the current user's settings hive. Both must outlive the
     /// dialog.
