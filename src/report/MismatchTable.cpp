@@ -1,12 +1,18 @@
 #include "report/MismatchTable.h"
 
+#include "platform/Texts.h"
 #include "stats/Period.h"
 
 namespace evidor {
 
-const std::vector<const char*> kMismatchTitles = {
-    "Dátum a čas",        "Dĺžka",           "Zapísané impulzy", "Zapísaná cena",
-    "Vypočítané impulzy", "Vypočítaná cena", "Rozdiel",          "Príčiny"};
+const std::vector<const char*> kMismatchTitles = {EVIDOR_TR("Evidor", "Dátum a čas"),
+                                                  EVIDOR_TR("Evidor", "Dĺžka"),
+                                                  EVIDOR_TR("Evidor", "Zapísané impulzy"),
+                                                  EVIDOR_TR("Evidor", "Zapísaná cena"),
+                                                  EVIDOR_TR("Evidor", "Vypočítané impulzy"),
+                                                  EVIDOR_TR("Evidor", "Vypočítaná cena"),
+                                                  EVIDOR_TR("Evidor", "Rozdiel"),
+                                                  EVIDOR_TR("Evidor", "Príčiny")};
 
 GridTable mismatchTable(const ConnectionLog& log, const std::vector<BilledMismatch>& mismatches,
                         const RegionalSettings& rs)
@@ -17,7 +23,7 @@ GridTable mismatchTable(const ConnectionLog& log, const std::vector<BilledMismat
     t.widths = {kGridWidths[0], kGridWidths[2], 70, 80, 70, 80, 70, 400};
     t.cell = [&log, &mismatches, rs](int row, int column) -> std::string {
         if (row == 0)
-            return kMismatchTitles[static_cast<std::size_t>(column)];
+            return tx(kMismatchTitles[static_cast<std::size_t>(column)]);
         const BilledMismatch& m = mismatches[static_cast<std::size_t>(row - 1)];
         switch (column) {
         case 0:

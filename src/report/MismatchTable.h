@@ -11,7 +11,8 @@
 
 namespace evidor {
 
-/// Column titles of the table of mismatches.
+/// Column titles of the table of mismatches, marked for translation (tx gives them in the
+/// language shown).
 extern const std::vector<const char*> kMismatchTitles;
 
 /// The mismatches of a check as the window lists them and the export writes them: the header

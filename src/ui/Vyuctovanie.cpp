@@ -1,5 +1,6 @@
 #include "Vyuctovanie.h"
 
+#include "platform/Texts.h"
 #include "report/ExportFile.h"
 #include "report/MismatchTable.h"
 #include "widgets/FilenameEdit.h"
@@ -114,7 +115,7 @@ TfVyuctovanie::~TfVyuctovanie()
 void TfVyuctovanie::buildForm()
 {
     setObjectName(QStringLiteral("fVyuctovanie"));
-    setWindowTitle(QStringLiteral("Kontrola vyúčtovania"));
+    setWindowTitle(tr("Kontrola vyúčtovania"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QFont small = font();
@@ -128,20 +129,20 @@ void TfVyuctovanie::buildForm()
     lTarifa->setObjectName(QStringLiteral("lTarifa"));
     layout->addWidget(lTarifa);
 
-    auto* summary = new QGroupBox(QStringLiteral(" Súhrn "), this);
+    auto* summary = new QGroupBox(tr(" Súhrn "), this);
     summary->setObjectName(QStringLiteral("gbSuhrn"));
     auto* grid = new QGridLayout(summary);
     lSkontrolovane = value(summary, "lSkontrolovane");
     lNezhody = value(summary, "lNezhody");
     lNavyse = value(summary, "lNavyse");
     lMenej = value(summary, "lMenej");
-    grid->addWidget(new QLabel(QStringLiteral("Skontrolované spojenia :"), summary), 0, 0);
+    grid->addWidget(new QLabel(tr("Skontrolované spojenia :"), summary), 0, 0);
     grid->addWidget(lSkontrolovane, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Účtované inak :"), summary), 1, 0);
+    grid->addWidget(new QLabel(tr("Účtované inak :"), summary), 1, 0);
     grid->addWidget(lNezhody, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Účtované navyše :"), summary), 0, 2);
+    grid->addWidget(new QLabel(tr("Účtované navyše :"), summary), 0, 2);
     grid->addWidget(lNavyse, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Účtované menej :"), summary), 1, 2);
+    grid->addWidget(new QLabel(tr("Účtované menej :"), summary), 1, 2);
     grid->addWidget(lMenej, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -151,18 +152,18 @@ void TfVyuctovanie::buildForm()
     lSpravy->setObjectName(QStringLiteral("lSpravy"));
     lSpravy->setWordWrap(true);
     lSpravy->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lSpravy->setStyleSheet(QStringLiteral("color: #a00000"));
+    lSpravy->setStyleSheet(QStringLiteral("color: #a00000")); // notr
     lSpravy->hide();
     layout->addWidget(lSpravy);
 
-    auto* mismatches = new QGroupBox(QStringLiteral(" Spojenia účtované inak, ako dáva tarifa "), this);
+    auto* mismatches = new QGroupBox(tr(" Spojenia účtované inak, ako dáva tarifa "), this);
     mismatches->setObjectName(QStringLiteral("gbNezhody"));
     auto* ml = new QVBoxLayout(mismatches);
     sgNezhody = new StringGrid(mismatches);
     sgNezhody->setObjectName(QStringLiteral("sgNezhody"));
     QStringList titles;
     for (const char* t : kMismatchTitles)
-        titles << QString::fromUtf8(t);
+        titles << qs(tx(t));
     sgNezhody->setTitles(titles);
     sgNezhody->horizontalHeader()->setStretchLastSection(true);
     sgNezhody->setWordWrap(true);
@@ -173,24 +174,22 @@ void TfVyuctovanie::buildForm()
     layout->addWidget(mismatches, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* tariffs = new QGroupBox(QStringLiteral(" Obdobie podľa každej tarify "), this);
+    auto* tariffs = new QGroupBox(tr(" Obdobie podľa každej tarify "), this);
     tariffs->setObjectName(QStringLiteral("gbTarify"));
     auto* tl = new QVBoxLayout(tariffs);
     sgTarify = new StringGrid(tariffs);
     sgTarify->setObjectName(QStringLiteral("sgTarify"));
-    sgTarify->setTitles({QStringLiteral("Tarifa"), QStringLiteral("Impulzy"), QStringLiteral("Cena"),
-                         QStringLiteral("Rozdiel"), QString()});
+    sgTarify->setTitles({tr("Tarifa"), tr("Impulzy"), tr("Cena"), tr("Rozdiel"), QString()});
     sgTarify->horizontalHeader()->setStretchLastSection(true);
     tl->addWidget(sgTarify);
     bottom->addWidget(tariffs, 1);
 
-    auto* rounding = new QGroupBox(QStringLiteral(" Zaplatený a nevyužitý čas impulzov "), this);
+    auto* rounding = new QGroupBox(tr(" Zaplatený a nevyužitý čas impulzov "), this);
     rounding->setObjectName(QStringLiteral("gbZaokruhlenie"));
     auto* rl = new QVBoxLayout(rounding);
     sgZaokruhlenie = new StringGrid(rounding);
     sgZaokruhlenie->setObjectName(QStringLiteral("sgZaokruhlenie"));
-    sgZaokruhlenie->setTitles({QStringLiteral("Pásmo"), QStringLiteral("Čas pásma"),
-                               QStringLiteral("Nevyužitý čas"), QStringLiteral("Cena")});
+    sgZaokruhlenie->setTitles({tr("Pásmo"), tr("Čas pásma"), tr("Nevyužitý čas"), tr("Cena")});
     sgZaokruhlenie->horizontalHeader()->setStretchLastSection(true);
     rl->addWidget(sgZaokruhlenie);
     bottom->addWidget(rounding, 1);
@@ -201,15 +200,15 @@ void TfVyuctovanie::buildForm()
     pbPriebeh->setObjectName(QStringLiteral("pbPriebeh"));
     pbPriebeh->setRange(0, 1000);
     pbPriebeh->setTextVisible(true);
-    bZrusit = button(this, "bZrusit", QStringLiteral("Zrušiť"));
+    bZrusit = button(this, "bZrusit", tr("Zrušiť"));
     connect(bZrusit, &QPushButton::clicked, this, [this] { bZrusitClick(); });
-    bZnova = button(this, "bZnova", QStringLiteral("Skontrolovať &znova"));
+    bZnova = button(this, "bZnova", tr("Skontrolovať &znova"));
     connect(bZnova, &QPushButton::clicked, this, [this] { bZnovaClick(); });
-    bUlozCsv = button(this, "bUlozCsv", QStringLiteral("Uložiť ako &CSV..."));
+    bUlozCsv = button(this, "bUlozCsv", tr("Uložiť ako &CSV..."));
     connect(bUlozCsv, &QPushButton::clicked, this, [this] { bUlozCsvClick(); });
-    bUlozHtml = button(this, "bUlozHtml", QStringLiteral("Uložiť ako &HTML..."));
+    bUlozHtml = button(this, "bUlozHtml", tr("Uložiť ako &HTML..."));
     connect(bUlozHtml, &QPushButton::clicked, this, [this] { bUlozHtmlClick(); });
-    bZavriet = button(this, "bZavriet", QStringLiteral("Zavrieť"));
+    bZavriet = button(this, "bZavriet", tr("Zavrieť"));
     connect(bZavriet, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(pbPriebeh, 1);
     buttons->addWidget(bZrusit);
@@ -229,11 +228,10 @@ void TfVyuctovanie::bZnovaClick()
     // change while this modal window is open.
     m_period = m_host.billingPeriod();
     const std::string caption = m_host.periodCaption();
-    setWindowTitle(QStringLiteral("Kontrola vyúčtovania - ") + qs(caption));
-    lTarifa->setText(
-        m_period.tariff.empty()
-            ? QStringLiteral("Obdobie : %1      Tarifa : žiadna nie je zvolená").arg(qs(caption))
-            : QStringLiteral("Obdobie : %1      Tarifa : %2").arg(qs(caption), qs(m_period.tariff)));
+    setWindowTitle(tr("Kontrola vyúčtovania - ") + qs(caption));
+    lTarifa->setText(m_period.tariff.empty()
+                         ? tr("Obdobie : %1      Tarifa : žiadna nie je zvolená").arg(qs(caption))
+                         : tr("Obdobie : %1      Tarifa : %2").arg(qs(caption), qs(m_period.tariff)));
     clearReport();
     m_work = std::make_unique<Work>();
     m_work->period = m_period;
@@ -287,7 +285,7 @@ void TfVyuctovanie::finish()
     bZrusit->hide();
     bZnova->setEnabled(true);
     if (work->report.stopped) {
-        lSpravy->setText(QStringLiteral("Kontrola bola zrušená; nič z nej sa neukazuje."));
+        lSpravy->setText(tr("Kontrola bola zrušená; nič z nej sa neukazuje."));
         lSpravy->show();
         return;
     }
@@ -329,14 +327,14 @@ void TfVyuctovanie::showReport()
     TariffInUseCheck& inUse = m_report.inUse;
     QStringList notes;
     if (m_period.tariff.empty())
-        notes << QStringLiteral("Nie je zvolená tarifa, ktorá sa používa (Nastavenie, stránka Tarify): "
-                                "spojenia sa nedajú skontrolovať, len porovnať podľa každej tarify.");
+        notes << tr("Nie je zvolená tarifa, ktorá sa používa (Nastavenie, stránka Tarify): "
+                    "spojenia sa nedajú skontrolovať, len porovnať podľa každej tarify.");
     else if (!inUse.priced)
-        notes << QStringLiteral("Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú "
-                                "skontrolovať.")
+        notes << tr("Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú "
+                    "skontrolovať.")
                      .arg(qs(m_period.tariff));
     if (m_report.tariffs.empty())
-        notes << QStringLiteral("V adresári programu nie je žiadny súbor tarify (*.tfa) na porovnanie.");
+        notes << tr("V adresári programu nie je žiadny súbor tarify (*.tfa) na porovnanie.");
     for (const std::string& t : m_texts)
         notes << qs(t);
     lSpravy->setText(notes.join(QLatin1Char('\n')));
@@ -379,14 +377,14 @@ void TfVyuctovanie::showReport()
         const TariffCost& t = c.costs[i];
         const bool mark = std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end();
         if (!t.priced)
-            rows.push_back({qs(t.tariff), {}, {}, {}, QStringLiteral("nedá sa prečítať")});
+            rows.push_back({qs(t.tariff), {}, {}, {}, tr("nedá sa prečítať")});
         else
             rows.push_back({qs(t.tariff), qs(std::to_string(t.impulses)), qs(crownsText(t.price, rs)),
                             qs(crownsText(t.price - c.loggedPrice, rs, true)),
-                            mark ? QStringLiteral("najlacnejšia") : QString()});
+                            mark ? tr("najlacnejšia") : QString()});
     }
     if (!c.costs.empty())
-        rows.push_back({QStringLiteral("podľa merača"),
+        rows.push_back({tr("podľa merača"),
                         qs(std::to_string(c.loggedImpulses)),
                         qs(crownsText(c.loggedPrice, rs)),
                         {},
@@ -422,10 +420,9 @@ void TfVyuctovanie::sgNezhodyDblClick(int row)
 void TfVyuctovanie::saveMismatches(bool html)
 {
     SaveDialog dialog;
-    dialog.Filter =
-        html ? QStringLiteral("HTML súbor (*.html)|*.html") : QStringLiteral("CSV súbor (*.csv)|*.csv");
+    dialog.Filter = html ? tr("HTML súbor (*.html)|*.html") : tr("CSV súbor (*.csv)|*.csv");
     dialog.DefaultExt = html ? QStringLiteral("html") : QStringLiteral("csv");
-    dialog.FileName = m_lastSaved.isEmpty() ? QStringLiteral("nezhody") : m_lastSaved;
+    dialog.FileName = m_lastSaved.isEmpty() ? tr("nezhody") : m_lastSaved;
     if (saveChooser)
         dialog.chooser = saveChooser;
     if (!dialog.Execute(this))

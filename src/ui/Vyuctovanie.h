@@ -3,6 +3,7 @@
 #include "platform/CollectedPrompts.h"
 #include "tariff/BillingCheck.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <atomic>
@@ -27,6 +28,8 @@ class StringGrid;
 /// main window only through `host`, which must outlive it.
 class TfVyuctovanie : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TfVyuctovanie)
+
 public:
     explicit TfVyuctovanie(IBillingHost& host, QWidget* parent = nullptr);
     ~TfVyuctovanie() override;
