@@ -74,9 +74,9 @@ int validate(CliRun& run)
     const TariffInUseCheck check = checkTariffInUse(billing, run.rs, prompts, o.explain);
     std::vector<Mismatch> mismatches;
     for (const BilledMismatch& m : check.mismatches)
-        mismatches.push_back({m.row, m.record + 1, static_cast<std::int32_t>(m.logged.impulses),
-                              static_cast<std::int32_t>(m.logged.total), m.computed.impulses,
-                              m.computed.total, m.causes});
+        mismatches.push_back(
+            {m.row, run.log.recordNumber(m.record) + 1, static_cast<std::int32_t>(m.logged.impulses),
+             static_cast<std::int32_t>(m.logged.total), m.computed.impulses, m.computed.total, m.causes});
     // Without its tariff or holidays the pass compares against one impulse a connection: its
     // list would be noise, and a script must not take it for a verdict.
     if (!check.priced)
