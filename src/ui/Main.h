@@ -108,6 +108,7 @@ public:
     QAction* html1 = nullptr;
     QAction* Tla1 = nullptr;
     QAction* Vyuctovanie1 = nullptr;
+    QAction* Priecinok1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;
@@ -152,13 +153,18 @@ public:
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;
 
-    /// Menu commands of other windows, wired by the program.
-    std::function<void()> onGrafy, onNastavenie, onOprograme, onVyuctovanie;
+    /// Menu commands of other windows, wired by the program; onPriecinok asks for another
+    /// program directory and opens it with openProgramDir.
+    std::function<void()> onGrafy, onNastavenie, onOprograme, onPriecinok, onVyuctovanie;
+
+    /// Reads the log of another program directory and lists the period shown, as at start.
+    void openProgramDir(const std::string& dir);
 
 private:
     void FormCreate();
     void buildControls();
     void buildMenu();
+    void showProgramDir();
     void exportTo(ExportFormat format, const QString& filter, const QString& extension);
 
     MainContext m_ctx;
