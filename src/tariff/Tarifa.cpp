@@ -200,20 +200,24 @@ bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, I
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {
         // A folder that takes no file and a read-only file are files that cannot be opened for
-        // writing; the rest is a file error.
+        // writing. Whatever failed, a tariff the user believes saved must not be lost silently.
         if (error->kind != WriteFault::WriteFailed)
             errors << kCannotOpenOutput << '\n';
-        else
-            prompts.messageBox(kFileError, kFileErrorCaption, IPrompts::Icon::Error,
-                               IPrompts::Buttons::OkCancel);
+        prompts.message(tarifaWriteMessage(path, *error));
         return false;
     }
     return true;
 }
 
-void VytvorTarifu(const std::string& path)
+std::optional<WriteError> VytvorTarifu(const std::string& path)
 {
-    (void)writeFileAtomically(path, kTarifaTemplate);
+    return writeFileAtomically(path, kTarifaTemplate);
+}
+
+std::string tarifaWriteMessage(const std::string& path, const WriteError& error)
+{
+    return "Súbor s tarifou " + path + " sa nepodarilo zapísať: " + writeFaultReason(error) +
+           ". Zmeny ostali v okne nastavení.";
 }
 
 void ZmazTarifu(const std::string& path)

@@ -7,7 +7,12 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class QCalendarWidget;
+class QKeyEvent;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -81,6 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
@@ -100,6 +106,9 @@ private:
     TMeterSettings m_loaded; ///< as last loaded; OK writes its `Tarif` never
     std::string m_tarif;
     SviatkyFile m_sviatkyFile = SviatkyFile::Read;
+    /// What an OK that then failed has already written, so a retry writes only what changed.
+    std::optional<TMeterSettings> m_savedSettings;
+    std::optional<std::vector<std::string>> m_savedSviatky;
     QString m_lastGoodName;
     bool m_shown = false;
     bool m_closed = false;
