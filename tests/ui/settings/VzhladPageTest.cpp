@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -597,6 +599,13 @@ void whenModal(std::function<void(QWidget*)> answer)
         poll->stop();
         poll->deleteLater();
         answer(dialog);
+        // A dialog the answer did not close fails the test instead of waiting forever.
+        QTimer::singleShot(2000, [d = QPointer<QDialog>(qobject_cast<QDialog*>(dialog))] {
+            if (d && d->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                d->reject();
+            }
+        });
     });
     poll->start(20);
 }
