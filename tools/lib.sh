@@ -3,12 +3,13 @@
 # recommended ones, so each one the project relies on is named, recommended or not.
 
 # The compiler, the build tools and the libraries we link.
-BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev"
+BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools libgl-dev libgtest-dev libbenchmark-dev"
 # Showing windows on a display, a virtual one or offscreen: Qt's platform plugins (recommended
 # by Qt Gui only), fonts, and Xvfb with xauth (recommended by xvfb) for xvfb-run. The URW fonts
 # stand in for Arial, the charts' font, and are the only fonts libwmf draws text with. locales
-# holds localedef, which builds the Slovak locale where the system has none.
-DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 xvfb xauth locales"
+# holds localedef, which builds the Slovak locale where the system has none. Qt's own translations
+# (qtbase, qtmultimedia) give the standard dialogs and buttons the system's language.
+DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 xvfb xauth locales qt6-translations-l10n"
 # The independent readers the tests check our files with (libwmf, xlrd, LibreOffice headless,
 # unrtf, pdftotext), git for the file-name check, clang-format for the format check, mawk for
 # the benchmarks' reference.

@@ -23,7 +23,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         errorSink()(QString::fromUtf8(e.what()));
     } catch (...) {
-        errorSink()(QStringLiteral("Neznáma chyba"));
+        errorSink()(tr("Neznáma chyba"));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -10,6 +11,8 @@ namespace evidor {
 /// its own text and the program goes on.
 class Application : public QApplication
 {
+    Q_DECLARE_TR_FUNCTIONS(Application)
+
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

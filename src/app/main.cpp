@@ -1,9 +1,11 @@
 #include "ui/Main.h"
 #include "Application.h"
+#include "Translations.h"
 #include "widgets/QtPrompts.h"
 
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
+#include "platform/Language.h"
 #include "platform/Regional.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
@@ -22,6 +24,9 @@ int main(int argc, char** argv)
         return 0;
 
     evidor::Application app(argc, argv);
+    // Slovak is the texts' own language; any other gets the English catalogue, and Qt's own
+    // dialogs and buttons speak the same language.
+    evidor::installLanguage(app, evidor::systemLanguage());
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));
@@ -42,7 +47,7 @@ int main(int argc, char** argv)
         fMain.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), QString::fromUtf8(e.what())); // notr
         return 1;
     }
 }

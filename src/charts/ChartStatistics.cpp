@@ -1,6 +1,7 @@
 #include "ChartStatistics.h"
 
 #include "platform/Regional.h"
+#include "platform/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,9 @@
 namespace evidor {
 
 const std::array<const char*, kChartKindCount> kChartKindItems = {
-    "Profil dňa", "Čas pripojenií v dňoch", "Cena pripojenia v dňoch", "Počet impulzov v dňoch",
-    "Cena pripojenií v mesiacoch"};
+    EVIDOR_TR("Evidor", "Profil dňa"), EVIDOR_TR("Evidor", "Čas pripojenií v dňoch"),
+    EVIDOR_TR("Evidor", "Cena pripojenia v dňoch"), EVIDOR_TR("Evidor", "Počet impulzov v dňoch"),
+    EVIDOR_TR("Evidor", "Cena pripojenií v mesiacoch")};
 
 namespace {
 
@@ -19,11 +21,16 @@ constexpr std::int64_t kHour = 3600;
 
 // Weekday points run Monday to Sunday.
 constexpr std::array<int, 7> kWeekdayOrder = {2, 3, 4, 5, 6, 7, 1};
-constexpr std::array<const char*, 7> kWeekdayLabels = {"Pondelok", "Utorok", "Streda", "Štvrtok",
-                                                       "Piatok",   "Sobota", "Nedeľa"};
-constexpr std::array<const char*, 12> kMonthLabels = {"Január",    "Február", "Marec",    "Apríl",
-                                                      "Máj",       "Jún",     "Júl",      "August",
-                                                      "September", "Okóber",  "November", "December"};
+constexpr std::array<const char*, 7> kWeekdayLabels = {
+    EVIDOR_TR("Evidor", "Pondelok"), EVIDOR_TR("Evidor", "Utorok"), EVIDOR_TR("Evidor", "Streda"),
+    EVIDOR_TR("Evidor", "Štvrtok"),  EVIDOR_TR("Evidor", "Piatok"), EVIDOR_TR("Evidor", "Sobota"),
+    EVIDOR_TR("Evidor", "Nedeľa")};
+// "Okóber" is the chart's own spelling, kept.
+constexpr std::array<const char*, 12> kMonthLabels = {
+    EVIDOR_TR("Evidor", "Január"), EVIDOR_TR("Evidor", "Február"),  EVIDOR_TR("Evidor", "Marec"),
+    EVIDOR_TR("Evidor", "Apríl"),  EVIDOR_TR("Evidor", "Máj"),      EVIDOR_TR("Evidor", "Jún"),
+    EVIDOR_TR("Evidor", "Júl"),    EVIDOR_TR("Evidor", "August"),   EVIDOR_TR("Evidor", "September"),
+    EVIDOR_TR("Evidor", "Okóber"), EVIDOR_TR("Evidor", "November"), EVIDOR_TR("Evidor", "December")};
 
 struct KindTexts
 {
@@ -31,11 +38,11 @@ struct KindTexts
     const char* axis;
 };
 constexpr std::array<KindTexts, kChartKindCount> kKindTexts = {{
-    {"Profil dňa", "sekundy"},
-    {"Dĺžka pripojenia v jednotlivých dňoch", "Sekundy"},
-    {"Cena pripojení v jednotlivých dňoch", "Cena [Sk]"},
-    {"Počet impulzov v jednotlivých dňoch", "Impulzy"},
-    {"Cena za jednotlivé mesiace", "Cena [Sk]"},
+    {EVIDOR_TR("Evidor", "Profil dňa"), EVIDOR_TR("Evidor", "sekundy")},
+    {EVIDOR_TR("Evidor", "Dĺžka pripojenia v jednotlivých dňoch"), EVIDOR_TR("Evidor", "Sekundy")},
+    {EVIDOR_TR("Evidor", "Cena pripojení v jednotlivých dňoch"), EVIDOR_TR("Evidor", "Cena [Sk]")},
+    {EVIDOR_TR("Evidor", "Počet impulzov v jednotlivých dňoch"), EVIDOR_TR("Evidor", "Impulzy")},
+    {EVIDOR_TR("Evidor", "Cena za jednotlivé mesiace"), EVIDOR_TR("Evidor", "Cena [Sk]")},
 }};
 
 // Counters stay within their 32-bit range instead of wrapping into negative sums.
@@ -107,8 +114,8 @@ ChartDescription ChartStatistics::BuildChart(int kind) const
     ChartDescription d;
     kind = std::clamp(kind, 0, kChartKindCount - 1);
     d.kind = kind;
-    d.titleLines = {kKindTexts[static_cast<std::size_t>(kind)].title};
-    d.leftAxisTitle = kKindTexts[static_cast<std::size_t>(kind)].axis;
+    d.titleLines = {tx(kKindTexts[static_cast<std::size_t>(kind)].title)};
+    d.leftAxisTitle = tx(kKindTexts[static_cast<std::size_t>(kind)].axis);
     d.activeSeries = kind == KindDayProfile ? ChartSeriesId::Series2 : ChartSeriesId::Series1;
     if (kind != KindDayProfile)
         d.marksStyle = kind == KindWeekdayTime ? MarksStyle::Percent : MarksStyle::Value;
@@ -127,12 +134,12 @@ ChartDescription ChartStatistics::BuildChart(int kind) const
             const double value = kind == KindWeekdayTime    ? static_cast<double>(w.seconds)
                                  : kind == KindWeekdayPrice ? w.price / 100.0
                                                             : static_cast<double>(w.impulses);
-            d.points.push_back({value, kWeekdayLabels[i]});
+            d.points.push_back({value, tx(kWeekdayLabels[i])});
         }
         break;
     case KindMonthPrice:
         for (std::size_t m = 0; m < kMonthLabels.size(); ++m)
-            d.points.push_back({m_months[m] / 100.0, kMonthLabels[m]});
+            d.points.push_back({m_months[m] / 100.0, tx(kMonthLabels[m])});
         break;
     }
     return d;

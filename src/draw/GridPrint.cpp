@@ -1,4 +1,5 @@
 #include "GridPrint.h"
+#include "Translation.h"
 
 #include "stats/Period.h"
 
@@ -156,7 +157,7 @@ void GridPageLayout::drawPage(QPainter& painter, int page) const
 
     QStringList title;
     for (const std::string& line : s.TitleLines)
-        title << qs(line);
+        title << translateText(line); // the print title follows the language, here and in evidor-cli
     drawPlaced(painter, s.Title, title, m_titleFont);
     drawPlaced(painter, s.PageNr, {qs(pageNumberText(s, page, m_pages))}, m_font);
     drawPlaced(painter, s.Date, {QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))}, m_font);

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "platform/Texts.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -46,13 +48,14 @@ std::string writeFaultReason(const WriteError& error)
 {
     switch (error.kind) {
     case WriteFault::FolderRefused:
-        return "jeho priečinok neexistuje alebo doň nemožno zapisovať (" + error.text + ")";
+        return fillText(tx("Evidor", "jeho priečinok neexistuje alebo doň nemožno zapisovať (%1)"),
+                        {error.text});
     case WriteFault::TargetNotWritable:
-        return "súbor je iba na čítanie (" + error.text + ")";
+        return fillText(tx("Evidor", "súbor je iba na čítanie (%1)"), {error.text});
     case WriteFault::WriteFailed:
         break;
     }
-    return "zápis sa nedokončil, napríklad pre plný disk (" + error.text + ")";
+    return fillText(tx("Evidor", "zápis sa nedokončil, napríklad pre plný disk (%1)"), {error.text});
 }
 
 #ifdef _WIN32

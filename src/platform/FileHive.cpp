@@ -1,6 +1,7 @@
 #include "FileHive.h"
 
 #include "AtomicFile.h"
+#include "platform/Texts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -97,9 +98,14 @@ std::string asideName(const std::string& path)
     return candidate;
 }
 
+constexpr const char* kStuckMessage = EVIDOR_TR(
+    "Evidor", "Súbor nastavení %1 je poškodený (%2) a nedá sa ani odložiť ako %3: %4. Nastavenia sa "
+              "nebudú ukladať, kým súbor neopravíte alebo neodstránite.");
+
 std::string faultText(const RegTextError& error)
 {
-    return error.line > 0 ? "riadok " + std::to_string(error.line) : "nie je v kódovaní UTF-8";
+    return error.line > 0 ? fillText(tx("Evidor", "riadok %1"), {std::to_string(error.line)})
+                          : tx("Evidor", "nie je v kódovaní UTF-8");
 }
 
 bool isPlainName(std::string_view name)
@@ -150,9 +156,8 @@ RegKey FileHive::load()
         parseRegText(file.view(), &error);
         if (!m_toldStuck) {
             m_toldStuck = true;
-            m_prompts.message("Súbor nastavení " + m_path + " je poškodený (" + faultText(error) +
-                              ") a nedá sa ani odložiť ako " + asideName(m_path) + ": " + lock.error() +
-                              ". Nastavenia sa nebudú ukladať, kým súbor neopravíte alebo neodstránite.");
+            m_prompts.message(
+                fillText(tx(kStuckMessage), {m_path, faultText(error), asideName(m_path), lock.error()}));
         }
         return {};
     }
@@ -179,17 +184,17 @@ bool FileHive::setAside(const RegTextError& error)
 {
     const std::string aside = asideName(m_path);
     if (::rename(m_path.c_str(), aside.c_str()) == 0) {
-        m_prompts.message("Súbor nastavení " + m_path + " je poškodený (" + faultText(error) +
-                          ") a nedá sa prečítať. Jeho obsah ostal v súbore " + aside +
-                          ", nastavenia začínajú znova so štandardnými hodnotami.");
+        m_prompts.message(
+            fillText(tx("Evidor", "Súbor nastavení %1 je poškodený (%2) a nedá sa prečítať. Jeho "
+                                  "obsah ostal v súbore %3, nastavenia začínajú znova so "
+                                  "štandardnými hodnotami."),
+                     {m_path, faultText(error), aside}));
         return true;
     }
     const std::string reason = std::strerror(errno);
     if (!m_toldStuck) {
         m_toldStuck = true;
-        m_prompts.message("Súbor nastavení " + m_path + " je poškodený (" + faultText(error) +
-                          ") a nedá sa ani odložiť ako " + aside + ": " + reason +
-                          ". Nastavenia sa nebudú ukladať, kým súbor neopravíte alebo neodstránite.");
+        m_prompts.message(fillText(tx(kStuckMessage), {m_path, faultText(error), aside, reason}));
     }
     return false;
 }

@@ -1,4 +1,5 @@
 #include "ExportFile.h"
+#include "platform/Texts.h"
 
 #include "CsvWriter.h"
 #include "HtmlWriter.h"
@@ -40,14 +41,19 @@ std::string sheetsMessage(int sheets)
 {
     if (sheets <= 1)
         return {};
-    return "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). Riadky pokračujú na ďalších "
-           "hárkoch, každý začína riadkom nadpisov; zošit má " +
-           std::to_string(sheets) + (sheets <= 4 ? " hárky." : " hárkov.");
+    return fillText(sheets <= 4
+                        ? tx("Evidor", "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). "
+                                       "Riadky pokračujú na ďalších hárkoch, každý začína riadkom "
+                                       "nadpisov; zošit má %1 hárky.")
+                        : tx("Evidor", "Obdobie má viac riadkov, než sa zmestí na jeden hárok (65 535). "
+                                       "Riadky pokračujú na ďalších hárkoch, každý začína riadkom "
+                                       "nadpisov; zošit má %1 hárkov."),
+                    {std::to_string(sheets)});
 }
 
 std::string exportErrorMessage(const std::string& path, const WriteError& error)
 {
-    return "Súbor " + path + " sa nepodarilo zapísať: " + error.text;
+    return fillText(tx("Evidor", "Súbor %1 sa nepodarilo zapísať: %2"), {path, error.text});
 }
 
 } // namespace evidor

@@ -4,15 +4,18 @@
 
 namespace evidor {
 
-GridTable periodTable(const ConnectionLog& log, std::int32_t rows, const RegionalSettings& rs)
+GridTable periodTable(const ConnectionLog& log, std::int32_t rows, const RegionalSettings& rs,
+                      std::vector<std::string> titles)
 {
+    if (titles.empty())
+        titles.assign(kGridTitles.begin(), kGridTitles.end());
     GridTable t;
     t.columns = static_cast<int>(kGridTitles.size());
     t.rows = 1 + std::max(rows, 1);
     t.widths.assign(kGridWidths.begin(), kGridWidths.end());
-    t.cell = [&log, rows, rs](int row, int column) -> std::string {
+    t.cell = [&log, rows, rs, titles = std::move(titles)](int row, int column) -> std::string {
         if (row == 0)
-            return kGridTitles[static_cast<std::size_t>(column)];
+            return titles[static_cast<std::size_t>(column)];
         if (row > rows)
             return {}; // the empty period's one row
         return gridCell(log, recordOfRow(log, row), column, rs);

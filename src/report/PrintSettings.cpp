@@ -1,5 +1,7 @@
 #include "PrintSettings.h"
 
+#include "platform/Texts.h"
+
 namespace evidor {
 
 GridPrintSettings formPrintSettings()
@@ -10,7 +12,7 @@ GridPrintSettings formPrintSettings()
 void imposePrintSettings(GridPrintSettings& s)
 {
     s.Title = PagePlace::TopCenter;
-    s.TitleLines = {"Linkora - evidor", " "};
+    s.TitleLines = {EVIDOR_TR("Evidor", "Linkora - evidor"), " "};
     s.Borders = PrintBorders::Single;
     s.PageNr = PagePlace::BottomCenter;
     s.Centered = true;

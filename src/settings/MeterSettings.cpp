@@ -1,5 +1,7 @@
 #include "MeterSettings.h"
 
+#include "platform/Texts.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/HiveBatch.h"
 #include "platform/NativePath.h"
@@ -130,16 +132,16 @@ void writeAppearanceAndOptions(TRegIniFile& ini, const TMeterSettings& s)
 } // namespace
 
 const std::array<TextElementInfo, kTextElementCount> kTextElements{{
-    {"lCasImpulzu", "Čas do konca impulzu ", "00:00", 7, 6, "MS Sans Serif", 8},
-    {"lCena", "Cena", "0,00 Sk", 53, 5, "Tahoma", 8},
-    {"lCasSpojenia", "Celkovy čas", "00:00:00", 98, 5, "Tahoma", 8},
-    {"Impulzy", "Impulzy", "0", 136, 17, "MS Serif", 6},
-    {"lOdoslane", "Odoslané", "O:", 8, 32, "Tahoma", 8},
-    {"Odoslane", "Odoslané", "12,3 kB", 23, 32, "Tahoma", 8},
-    {"lPrijate", "Prijaté", "P:", 9, 46, "Tahoma", 8},
-    {"Prijate", "Prijaté", "123,4 kB", 23, 46, "Tahoma", 8},
-    {"lTarifa", "Aktuálna tarifa", "019xy A", 116, 32, "Tahoma", 8},
-    {"Speed", "Rýchlosť spojenia", "33600", 126, 46, "Tahoma", 8},
+    {"lCasImpulzu", EVIDOR_TR("Evidor", "Čas do konca impulzu "), "00:00", 7, 6, "MS Sans Serif", 8},
+    {"lCena", EVIDOR_TR("Evidor", "Cena"), "0,00 Sk", 53, 5, "Tahoma", 8},
+    {"lCasSpojenia", EVIDOR_TR("Evidor", "Celkovy čas"), "00:00:00", 98, 5, "Tahoma", 8},
+    {"Impulzy", EVIDOR_TR("Evidor", "Impulzy"), "0", 136, 17, "MS Serif", 6},
+    {"lOdoslane", EVIDOR_TR("Evidor", "Odoslané"), "O:", 8, 32, "Tahoma", 8},
+    {"Odoslane", EVIDOR_TR("Evidor", "Odoslané"), "12,3 kB", 23, 32, "Tahoma", 8},
+    {"lPrijate", EVIDOR_TR("Evidor", "Prijaté"), "P:", 9, 46, "Tahoma", 8},
+    {"Prijate", EVIDOR_TR("Evidor", "Prijaté"), "123,4 kB", 23, 46, "Tahoma", 8},
+    {"lTarifa", EVIDOR_TR("Evidor", "Aktuálna tarifa"), "019xy A", 116, 32, "Tahoma", 8},
+    {"Speed", EVIDOR_TR("Evidor", "Rýchlosť spojenia"), "33600", 126, 46, "Tahoma", 8},
 }};
 
 std::array<TTextElement, kTextElementCount> defaultTextElements()

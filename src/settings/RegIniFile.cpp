@@ -1,5 +1,7 @@
 #include "RegIniFile.h"
 
+#include "platform/Texts.h"
+
 #include "platform/Regional.h"
 
 namespace evidor {
@@ -100,7 +102,7 @@ TRegIniFile OpenSettingsKey(IHive& hive, IPrompts& prompts)
     ini.createKey("Spy");
     if (ini.openKey("Spy", false))
         return ini;
-    prompts.message("Error in Opening Created Key");
+    prompts.message(tx("Evidor", "Error in Opening Created Key"));
     ini.m_path = std::string(kSettingsKey);
     return ini;
 }

@@ -1,4 +1,5 @@
 #include "ConnectionLog.h"
+#include "platform/Texts.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
@@ -298,9 +299,11 @@ ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::siz
 
 std::string skippedLinesMessage(const ConnectionLog& log)
 {
-    return "Niektoré riadky súboru evidor.log majú chybné číslo alebo neúplný záznam a boli vynechané (" +
-           std::to_string(log.skippedCount) + "). Prvý z nich je riadok " +
-           std::to_string(log.firstSkipped.lineNumber) + ": \"" + cp1250ToUtf8(log.firstSkipped.text) + "\"";
+    return fillText(tx("Evidor",
+                       "Niektoré riadky súboru evidor.log majú chybné číslo alebo neúplný záznam a boli "
+                       "vynechané (%1). Prvý z nich je riadok %2: \"%3\""),
+                    {std::to_string(log.skippedCount), std::to_string(log.firstSkipped.lineNumber),
+                     cp1250ToUtf8(log.firstSkipped.text)});
 }
 
 ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts)
@@ -308,7 +311,7 @@ ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts)
     // One snapshot of a log the meter may be appending to; a folder of that name is no log.
     WholeFile file = readFileBytes(joinPath(programDir, "evidor.log"), kPadding);
     if (!file) {
-        prompts.message("Neexistuje subor evidor.log");
+        prompts.message(tx("Evidor", "Neexistuje subor evidor.log"));
         return {};
     }
     ConnectionLog log = ConnectionLog::parse(std::move(file.bytes), file.size, kPadding);

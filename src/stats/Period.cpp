@@ -1,28 +1,39 @@
 #include "Period.h"
 
 #include "platform/Cp1250.h"
+#include "platform/Texts.h"
 
 #include <algorithm>
 
 namespace evidor {
 
-const std::array<const char*, 13> kMonthItems = {"Celý rok ...", "Január",   "Február", "Marec",  "Apríl",
-                                                 "Máj",          "Jún",      "Júl",     "August", "September",
-                                                 "Október",      "November", "December"};
+const std::array<const char*, 13> kMonthItems = {
+    EVIDOR_TR("Evidor", "Celý rok ..."), EVIDOR_TR("Evidor", "Január"),  EVIDOR_TR("Evidor", "Február"),
+    EVIDOR_TR("Evidor", "Marec"),        EVIDOR_TR("Evidor", "Apríl"),   EVIDOR_TR("Evidor", "Máj"),
+    EVIDOR_TR("Evidor", "Jún"),          EVIDOR_TR("Evidor", "Júl"),     EVIDOR_TR("Evidor", "August"),
+    EVIDOR_TR("Evidor", "September"),    EVIDOR_TR("Evidor", "Október"), EVIDOR_TR("Evidor", "November"),
+    EVIDOR_TR("Evidor", "December")};
 
 const std::array<const char*, 10> kGridTitles = {
-    "Dátum a čas", "Deň", "Dĺžka", "Cena", "Impulzy", "Prijaté", "Odoslané", "Rýchlosť", "Vyťaženie", "ISP"};
+    EVIDOR_TR("Evidor", "Dátum a čas"), EVIDOR_TR("Evidor", "Deň"),      EVIDOR_TR("Evidor", "Dĺžka"),
+    EVIDOR_TR("Evidor", "Cena"),        EVIDOR_TR("Evidor", "Impulzy"),  EVIDOR_TR("Evidor", "Prijaté"),
+    EVIDOR_TR("Evidor", "Odoslané"),    EVIDOR_TR("Evidor", "Rýchlosť"), EVIDOR_TR("Evidor", "Vyťaženie"),
+    EVIDOR_TR("Evidor", "ISP")};
 
 const std::array<int, 10> kGridWidths = {105, 40, 50, 54, 50, 64, 64, 64, 64, 64};
 
-const StatusTexts kStatusInitial = {"Celkovo prenesene", "Cena za 1MB", "Priemerny tok dat"};
-const StatusTexts kStatusEmptyPeriod = {" Celkovo prenesené :", " Cena za 1MB :", " Priemerný tok dát :"};
+const StatusTexts kStatusInitial = {EVIDOR_TR("Evidor", "Celkovo prenesene"),
+                                    EVIDOR_TR("Evidor", "Cena za 1MB"),
+                                    EVIDOR_TR("Evidor", "Priemerny tok dat")};
+const StatusTexts kStatusEmptyPeriod = {EVIDOR_TR("Evidor", " Celkovo prenesené :"),
+                                        EVIDOR_TR("Evidor", " Cena za 1MB :"),
+                                        EVIDOR_TR("Evidor", " Priemerný tok dát :")};
 
 std::string periodLabel(int monthIndex, int year)
 {
     if (monthIndex == 0)
-        return "Celý rok " + std::to_string(year);
-    return std::string(kMonthItems[static_cast<std::size_t>(monthIndex)]) + "  " + std::to_string(year);
+        return fillText(tx("Evidor", "Celý rok %1"), {std::to_string(year)});
+    return tx(kMonthItems[static_cast<std::size_t>(monthIndex)]) + "  " + std::to_string(year);
 }
 
 namespace {
@@ -102,8 +113,8 @@ std::string rowRefList(const std::vector<RowRef>& rows, std::size_t limit)
 {
     std::string out;
     for (std::size_t i = 0; i < rows.size() && i < limit; ++i)
-        out += (i ? ", č." : "č.") + std::to_string(rows[i].row) + " (v súbore evidor.log č." +
-               std::to_string(rows[i].record + 1) + ")";
+        out += (i ? ", " : "") + fillText(tx("Evidor", "č.%1 (v súbore evidor.log č.%2)"),
+                                          {std::to_string(rows[i].row), std::to_string(rows[i].record + 1)});
     if (rows.size() > limit)
         out += ", ...";
     return out;
@@ -111,8 +122,9 @@ std::string rowRefList(const std::vector<RowRef>& rows, std::size_t limit)
 
 std::string unreadableDurationsMessage(const std::vector<RowRef>& rows)
 {
-    return "Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (" +
-           std::to_string(rows.size()) + "): " + rowRefList(rows, 5) + ".";
+    return fillText(
+        tx("Evidor", "Záznamy s chybnou dĺžkou pripojenia sa nezapočítali do celkového času (%1): %2."),
+        {std::to_string(rows.size()), rowRefList(rows, 5)});
 }
 
 std::string gridCell(const ConnectionLog& log, std::int32_t k, int column, const RegionalSettings& rs)
@@ -237,19 +249,20 @@ StatusTexts rowDetails(const ConnectionLog& log, std::int32_t k, const RegionalS
     const double t = static_cast<double>(total);
     StatusTexts s;
     if (total > 10238976)
-        s[0] = " Celkovo prenesené : " + formatNumber(t / 1048576.0, 2, rs) + " MB";
+        s[0] = fillText(tx("Evidor", " Celkovo prenesené : %1 MB"), {formatNumber(t / 1048576.0, 2, rs)});
     else
-        s[0] = " Celkovo prenesené : " + formatNumber(t / 1024.0, 2, rs) + " kB";
+        s[0] = fillText(tx("Evidor", " Celkovo prenesené : %1 kB"), {formatNumber(t / 1024.0, 2, rs)});
     if (total != 0)
-        s[1] = " Cena za 1MB : " + formatNumber((rec.Price * 0.01) / (t / 1048576.0), 2, rs) + " Sk";
+        s[1] = fillText(tx("Evidor", " Cena za 1MB : %1 Sk"),
+                        {formatNumber((rec.Price * 0.01) / (t / 1048576.0), 2, rs)});
     else
-        s[1] = " Cena za 1MB : - ";
+        s[1] = tx("Evidor", " Cena za 1MB : - ");
     const auto d = parseDurationSeconds(log.text(rec, TConnectionRecord::Duration), rs);
     if (d && *d > 0)
-        s[2] =
-            " Priemerný tok dát : " + formatNumber((t / 1024.0) / static_cast<double>(*d), 2, rs) + " kB/s";
+        s[2] = fillText(tx("Evidor", " Priemerný tok dát : %1 kB/s"),
+                        {formatNumber((t / 1024.0) / static_cast<double>(*d), 2, rs)});
     else
-        s[2] = " Priemerný tok dát : - ";
+        s[2] = tx("Evidor", " Priemerný tok dát : - ");
     return s;
 }
 

@@ -1,10 +1,14 @@
 #include "TotalsLines.h"
 
+#include "platform/Texts.h"
+
 namespace evidor {
 
 const std::array<const char*, kTotalsLineCount> kTotalsTitles = {
-    "Zúčtovacie obdobie :", "Celkový čas :",      "Celkový počet impulzov :", "Celková suma :",
-    "Celkovo prijaté :",    "Celkovo odoslané :", "Priemerná rýchlosť :",
+    EVIDOR_TR("Evidor", "Zúčtovacie obdobie :"),     EVIDOR_TR("Evidor", "Celkový čas :"),
+    EVIDOR_TR("Evidor", "Celkový počet impulzov :"), EVIDOR_TR("Evidor", "Celková suma :"),
+    EVIDOR_TR("Evidor", "Celkovo prijaté :"),        EVIDOR_TR("Evidor", "Celkovo odoslané :"),
+    EVIDOR_TR("Evidor", "Priemerná rýchlosť :"),
 };
 
 std::array<std::string, kTotalsLineCount> totalsTexts(int monthIndex, int year, const PeriodLabels& labels)

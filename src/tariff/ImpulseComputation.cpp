@@ -1,4 +1,5 @@
 #include "tariff/ImpulseComputation.h"
+#include "platform/Texts.h"
 
 #include "platform/AtomicFile.h"
 #include "stats/Period.h"
@@ -61,7 +62,8 @@ std::string joinList(const std::vector<std::string>& items, std::size_t limit)
 
 std::string bandName(int number, bool weekend)
 {
-    return weekend ? "víkendové pásmo" : "pásmo č. " + std::to_string(number);
+    return weekend ? tx("Evidor", "víkendové pásmo")
+                   : fillText(tx("Evidor", "pásmo č. %1"), {std::to_string(number)});
 }
 
 } // namespace
@@ -91,7 +93,7 @@ bool ImpulseComputation::LoadComputationTariff(const std::string& programDir,
     const std::string path = joinPath(programDir, tariffFileName);
     const auto bytes = readWholeFile(path);
     if (!bytes) {
-        m_prompts.message("Chyba pri otvoreni súboru " + path);
+        m_prompts.message(fillText(tx("Evidor", "Chyba pri otvoreni súboru %1"), {path}));
         m_noData = true;
         return false;
     }
@@ -124,9 +126,10 @@ bool ImpulseComputation::LoadComputationTariff(const std::string& programDir,
     m_zeroBands = std::move(zero);
     m_weekendNumber = weekendNumber;
     if (!skipped.empty())
-        m_prompts.message("Tarifa '" + tariffFileName +
-                          "' má pásma s chybným časom alebo hodnotou, výpočet ich " +
-                          "vynechá: " + joinList(skipped, 30) + ".");
+        m_prompts.message(
+            fillText(tx("Evidor", "Tarifa '%1' má pásma s chybným časom alebo hodnotou, výpočet ich "
+                                  "vynechá: %2."),
+                     {tariffFileName, joinList(skipped, 30)}));
     return true;
 }
 
@@ -137,7 +140,7 @@ bool ImpulseComputation::LoadHolidayDates(const std::string& programDir, const R
     m_cachedDay = std::numeric_limits<std::int64_t>::min();
     const auto bytes = readWholeFile(sviatkyPath(programDir));
     if (!bytes) {
-        m_prompts.message(kSviatkyMissing);
+        m_prompts.message(tx(kSviatkyMissing));
         m_noData = true;
         return false;
     }
@@ -152,9 +155,10 @@ bool ImpulseComputation::LoadHolidayDates(const std::string& programDir, const R
     }
     std::sort(m_holidayDays.begin(), m_holidayDays.end());
     if (!skipped.empty())
-        m_prompts.message(
-            "Zoznam sviatkov sviatky.dat má dátumy, ktoré nie sú dátumom, výpočet ich vynechá: " +
-            joinList(skipped, 10) + ".");
+        m_prompts.message(fillText(
+            tx("Evidor",
+               "Zoznam sviatkov sviatky.dat má dátumy, ktoré nie sú dátumom, výpočet ich vynechá: %1."),
+            {joinList(skipped, 10)}));
     return true;
 }
 
@@ -240,7 +244,7 @@ void ImpulseComputation::reportZeroLength(const Instant& at)
     if (m_zeroReported)
         return;
     m_zeroReported = true;
-    std::string text = "Tarifa '" + m_tariffName + "' ";
+    std::string text;
     const bool fromThisTariff =
         !m_zeroBands.empty() &&
         (m_source == Source::Band || (m_source == Source::Weekend && m_weekendNumber > 0));
@@ -248,32 +252,39 @@ void ImpulseComputation::reportZeroLength(const Instant& at)
         std::vector<std::string> names;
         for (int n : m_zeroBands)
             names.push_back(bandName(n, n == m_weekendNumber));
-        text += "má pásmo s dĺžkou impulzu 0:00 (" + joinList(names, 30) + ").";
+        text = fillText(tx("Evidor", "Tarifa '%1' má pásmo s dĺžkou impulzu 0:00 (%2)."),
+                        {m_tariffName, joinList(names, 30)});
     } else if (m_source == Source::Weekend) {
-        text += "nemá víkendové pásmo a dĺžka impulzu cez víkendy a sviatky nie je známa.";
+        text = fillText(tx("Evidor",
+                           "Tarifa '%1' nemá víkendové pásmo a dĺžka impulzu cez víkendy a sviatky nie "
+                           "je známa."),
+                        {m_tariffName});
     } else if (m_source == Source::Band) {
-        text += "neurčuje dĺžku impulzu pre čas " + formatHms(at.seconds) + ".";
+        text = fillText(tx("Evidor", "Tarifa '%1' neurčuje dĺžku impulzu pre čas %2."),
+                        {m_tariffName, formatHms(at.seconds)});
     } else {
-        text +=
-            "nemá pásmo pre pracovný deň o " + formatHms(at.seconds) + " a dĺžka impulzu ešte nie je známa.";
+        text =
+            fillText(tx("Evidor", "Tarifa '%1' nemá pásmo pre pracovný deň o %2 a dĺžka impulzu ešte nie je "
+                                  "známa."),
+                     {m_tariffName, formatHms(at.seconds)});
     }
-    text += " Spojenie sa tam ďalej neráta: jeho výpočet končí impulzom, ktorý tam začal.";
+    text += tx("Evidor", " Spojenie sa tam ďalej neráta: jeho výpočet končí impulzom, ktorý tam začal.");
     m_prompts.message(text);
 }
 
 std::string mismatchText(std::int32_t row, std::int32_t record, const WalkResult& computed,
                          const RegionalSettings& rs)
 {
-    return "Aktuálny záznam č." + std::to_string(row) + " (v súbore evidor.log č." +
-           std::to_string(record + 1) +
-           ") ma zlý počet impulzov a/alebo aj cenu\nSprávny počet impulzov ma byť=" +
-           std::to_string(computed.impulses) +
-           " a cena=" + formatNumber(static_cast<double>(computed.total) / 100.0, 2, rs) + " Sk";
+    return fillText(tx("Evidor",
+                       "Aktuálny záznam č.%1 (v súbore evidor.log č.%2) ma zlý počet impulzov a/alebo aj "
+                       "cenu\nSprávny počet impulzov ma byť=%3 a cena=%4 Sk"),
+                    {std::to_string(row), std::to_string(record + 1), std::to_string(computed.impulses),
+                     formatNumber(static_cast<double>(computed.total) / 100.0, 2, rs)});
 }
 
 std::string mismatchCaption(const std::string& tariffFileName)
 {
-    return "Použitá tarifa: " + tariffFileName;
+    return fillText(tx("Evidor", "Použitá tarifa: %1"), {tariffFileName});
 }
 
 PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalSettings& rs)
@@ -327,8 +338,10 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
                              IPrompts::Icon::Warning, IPrompts::Buttons::Ok);
     }
     if (!unreadable.empty())
-        m_prompts.message("Záznamy s chybným dátumom, časom alebo dĺžkou sa nedali prepočítať (" +
-                          std::to_string(unreadable.size()) + "): " + rowRefList(unreadable, 5) + ".");
+        m_prompts.message(
+            fillText(tx("Evidor", "Záznamy s chybným dátumom, časom alebo dĺžkou sa nedali prepočítať "
+                                  "(%1): %2."),
+                     {std::to_string(unreadable.size()), rowRefList(unreadable, 5)}));
     return summary;
 }
 

@@ -92,7 +92,7 @@ std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts,
             *state = type == std::filesystem::file_type::not_found ? SviatkyFile::Missing
                                                                    : SviatkyFile::Unreadable;
         }
-        prompts.message(kSviatkyMissing);
+        prompts.message(tx(kSviatkyMissing));
         return {};
     }
     if (state)
@@ -105,16 +105,19 @@ bool UlozSviatky(const std::string& path, const std::vector<std::string>& displa
     const auto bytes = encodeSviatky(displayLines);
     if (!bytes) {
         // The editor refuses such characters where they are typed; nothing is half written.
-        prompts.message("Zoznam sviatkov obsahuje znak, ktorý sa nedá uložiť do súboru sviatky.dat.");
+        prompts.message(
+            tx("Evidor", "Zoznam sviatkov obsahuje znak, ktorý sa nedá uložiť do súboru sviatky.dat."));
         return false;
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {
         // A file that cannot be opened for writing, read-only ones included, is reported as the
         // meter's own tool did; a write that started and failed says what happened.
         if (error->kind == WriteFault::WriteFailed)
-            prompts.message("Zoznam sviatkov sa nepodarilo uložiť do súboru sviatky.dat: " + error->text);
+            prompts.message(
+                fillText(tx("Evidor", "Zoznam sviatkov sa nepodarilo uložiť do súboru sviatky.dat: %1"),
+                         {error->text}));
         else
-            prompts.message(kSviatkyMissing);
+            prompts.message(tx(kSviatkyMissing));
         return false;
     }
     return true;

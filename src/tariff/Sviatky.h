@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Prompts.h"
+#include "platform/Texts.h"
 
 #include <optional>
 #include <string>
@@ -54,6 +55,6 @@ std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts,
 /// sviatky.dat"; a write that fails later names its cause. Returns whether the file was written.
 bool UlozSviatky(const std::string& path, const std::vector<std::string>& displayLines, IPrompts& prompts);
 
-inline constexpr const char* kSviatkyMissing = "Neexistuje subor sviatky.dat";
+inline constexpr const char* kSviatkyMissing = EVIDOR_TR("Evidor", "Neexistuje subor sviatky.dat");
 
 } // namespace evidor

@@ -175,18 +175,20 @@ std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& pr
     const auto bytes = readWholeFile(path);
     if (!bytes) {
         prompts.toneBeep(1, 1);
-        prompts.messageBox(kTarifaOpenError, kTarifaOpenErrorCaption, IPrompts::Icon::Warning,
+        prompts.messageBox(tx(kTarifaOpenError), tx(kTarifaOpenErrorCaption), IPrompts::Icon::Warning,
                            IPrompts::Buttons::Ok);
         return std::nullopt;
     }
     TarifaReading r = decodeTarifa(*bytes);
     if (r.formatError)
-        prompts.messageBox(kFileError, kFileErrorCaption, IPrompts::Icon::Error, IPrompts::Buttons::OkCancel);
+        prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error,
+                           IPrompts::Buttons::OkCancel);
     if (r.bandsInFile > MaxPasiem)
-        prompts.message("Súbor s tarifou " + utf8FromPath(pathFromUtf8(path).filename()) + " má " +
-                        std::to_string(r.bandsInFile) + " pásiem, tarifa ich môže mať najviac " +
-                        std::to_string(MaxPasiem) + ". Načítalo sa prvých " + std::to_string(MaxPasiem) +
-                        " pásiem.");
+        prompts.message(
+            fillText(tx("Evidor", "Súbor s tarifou %1 má %2 pásiem, tarifa ich môže mať najviac %3. "
+                                  "Načítalo sa prvých %3 pásiem."),
+                     {utf8FromPath(pathFromUtf8(path).filename()), std::to_string(r.bandsInFile),
+                      std::to_string(MaxPasiem)}));
     return r;
 }
 
@@ -195,7 +197,8 @@ bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, I
 {
     const auto bytes = encodeTarifa(tarifa, bandCount);
     if (!bytes) {
-        prompts.messageBox(kFileError, kFileErrorCaption, IPrompts::Icon::Error, IPrompts::Buttons::OkCancel);
+        prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error,
+                           IPrompts::Buttons::OkCancel);
         return false;
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {
@@ -216,8 +219,9 @@ std::optional<WriteError> VytvorTarifu(const std::string& path)
 
 std::string tarifaWriteMessage(const std::string& path, const WriteError& error)
 {
-    return "Súbor s tarifou " + path + " sa nepodarilo zapísať: " + writeFaultReason(error) +
-           ". Zmeny ostali v okne nastavení.";
+    return fillText(
+        tx("Evidor", "Súbor s tarifou %1 sa nepodarilo zapísať: %2. Zmeny ostali v okne nastavení."),
+        {path, writeFaultReason(error)});
 }
 
 void ZmazTarifu(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
+#include "platform/Texts.h"
 
 #include <cstdint>
 #include <iostream>
@@ -93,11 +94,11 @@ std::string tarifaWriteMessage(const std::string& path, const WriteError& error)
 void ZmazTarifu(const std::string& path);
 
 /// Texts shown by the operations above.
-inline constexpr const char* kTarifaOpenError = "Chyba pri otvorení súboru s tarifou !";
-inline constexpr const char* kTarifaOpenErrorCaption = "Varovanie";
+inline constexpr const char* kTarifaOpenError = EVIDOR_TR("Evidor", "Chyba pri otvorení súboru s tarifou !");
+inline constexpr const char* kTarifaOpenErrorCaption = EVIDOR_TR("Evidor", "Varovanie");
 inline constexpr const char* kFileError =
-    "Can't perform one of the following file operations: Open, Seek, Read, Close.";
-inline constexpr const char* kFileErrorCaption = "File Error";
+    EVIDOR_TR("Evidor", "Can't perform one of the following file operations: Open, Seek, Read, Close.");
+inline constexpr const char* kFileErrorCaption = EVIDOR_TR("Evidor", "File Error");
 inline constexpr const char* kCannotOpenOutput = "Cannot open output file.";
 
 } // namespace evidor

@@ -1,4 +1,5 @@
 #include "tariff/TarifaEditor.h"
+#include "platform/Texts.h"
 
 #include "platform/Cp1250.h"
 #include "platform/NativePath.h"
@@ -40,24 +41,26 @@ std::string firstCharNotFitting(std::string_view text, bool (*fits)(std::string_
 
 std::string saveQuestion(const std::string& name)
 {
-    return "Bola zmenená tarifa '" + name + "'. Uložiť zmeny ?";
+    return fillText(tx("Evidor", "Bola zmenená tarifa '%1'. Uložiť zmeny ?"), {name});
 }
 
 std::string replaceQuestion(const std::string& name)
 {
-    return "Súbor s tarifou '" + name + "' už existuje. Nahradiť ho novou tarifou ?";
+    return fillText(tx("Evidor", "Súbor s tarifou '%1' už existuje. Nahradiť ho novou tarifou ?"), {name});
 }
 
 std::string unstorableCharMessage(const std::string& ch)
 {
-    return "Znak '" + ch + "' sa do súboru s tarifou nedá uložiť. Popis tarify ho nemôže obsahovať.";
+    return fillText(
+        tx("Evidor", "Znak '%1' sa do súboru s tarifou nedá uložiť. Popis tarify ho nemôže obsahovať."),
+        {ch});
 }
 
 std::string tariffNameCharMessage(const std::string& ch)
 {
-    return "Znak '" + ch +
-           "' sa v názve tarify nedá použiť: Linkora číta názvy súborov v kódovaní Windows-1250, "
-           "ktoré ho nemá.";
+    return fillText(tx("Evidor", "Znak '%1' sa v názve tarify nedá použiť: Linkora číta názvy súborov v "
+                                 "kódovaní Windows-1250, ktoré ho nemá."),
+                    {ch});
 }
 
 std::string firstUnstorableChar(std::string_view popis)
@@ -73,11 +76,12 @@ std::string firstNameCharOutsideCodePage(std::string_view name)
 std::string badTariffName(std::string_view name)
 {
     if (name.empty())
-        return "Zadajte názov novej tarify.";
+        return tx("Evidor", "Zadajte názov novej tarify.");
     // What Windows file names cannot hold, so a tariff made here opens on the meter's system too.
     for (unsigned char c : name)
         if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
-            return "Názov tarify nemôže obsahovať znaky \\ / : * ? \" < > | ani riadiace znaky.";
+            return tx("Evidor",
+                      "Názov tarify nemôže obsahovať znaky \\ / : * ? \" < > | ani riadiace znaky.");
     if (const std::string ch = firstCharNotFitting(name, fitsCp1250); !ch.empty())
         return tariffNameCharMessage(ch);
     return {};
@@ -110,7 +114,7 @@ bool TarifaEditor::askToSave()
 {
     if (!m_loaded || !m_zmenena)
         return true;
-    if (m_prompts.messageBox(saveQuestion(m_loadedName), kWarningCaption, IPrompts::Icon::Warning,
+    if (m_prompts.messageBox(saveQuestion(m_loadedName), tx(kWarningCaption), IPrompts::Icon::Warning,
                              IPrompts::Buttons::YesNo) != IPrompts::Answer::Yes)
         return true;
     return writeLoaded();
@@ -119,9 +123,10 @@ bool TarifaEditor::askToSave()
 bool TarifaEditor::writeLoaded()
 {
     if (!wellFormed()) {
-        m_prompts.message("Tarifa '" + m_loadedName +
-                          "' sa neuložila: musí mať aspoň jedno pásmo pre pracovné dni a ako posledné "
-                          "práve jedno pásmo platné cez víkendy a štátne sviatky.");
+        m_prompts.message(fillText(tx("Evidor", "Tarifa '%1' sa neuložila: musí mať aspoň jedno pásmo pre "
+                                                "pracovné dni a ako posledné práve jedno pásmo platné cez "
+                                                "víkendy a štátne sviatky."),
+                                   {m_loadedName}));
         return false;
     }
     return UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
@@ -177,7 +182,7 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
     const std::string path = pathOf(name);
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(pathFromUtf8(path), ec)) &&
-        m_prompts.messageBox(replaceQuestion(name), kWarningCaption, IPrompts::Icon::Warning,
+        m_prompts.messageBox(replaceQuestion(name), tx(kWarningCaption), IPrompts::Icon::Warning,
                              IPrompts::Buttons::YesNo) != IPrompts::Answer::Yes)
         return std::nullopt;
     // The user chose to replace the loaded tariff's file: its edits must not be written over
@@ -189,7 +194,7 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
         return std::nullopt;
     }
     if (!std::filesystem::is_regular_file(pathFromUtf8(path), ec)) {
-        m_prompts.message("Súbor s tarifou '" + name + "' sa nedá vytvoriť.");
+        m_prompts.message(fillText(tx("Evidor", "Súbor s tarifou '%1' sa nedá vytvoriť."), {name}));
         return std::nullopt;
     }
     const auto it = std::find(m_list.begin(), m_list.end(), name);
@@ -225,7 +230,7 @@ void TarifaEditor::setPopis(const std::string& popis, bool modified)
 std::optional<int> TarifaEditor::newBand()
 {
     if (bandCount() >= MaxPasiem) {
-        m_prompts.message(kTooManyBands);
+        m_prompts.message(tx(kTooManyBands));
         return std::nullopt;
     }
     auto& pasma = m_tarifa.pasma;
@@ -241,13 +246,13 @@ std::optional<int> TarifaEditor::deleteBand(int i)
         return std::nullopt;
     auto& pasma = m_tarifa.pasma;
     if (pasma[static_cast<std::size_t>(i)].vikend && i == bandCount() - 1) {
-        m_prompts.message("Víkendové pásmo sa nedá zmazať: tarifa ho musí mať ako posledné.");
+        m_prompts.message(tx("Evidor", "Víkendové pásmo sa nedá zmazať: tarifa ho musí mať ako posledné."));
         return std::nullopt;
     }
     // A file that starts with a weekend record (or has no record) reads back as description only.
     const std::size_t next = i == 0 ? 1 : 0;
     if (next >= pasma.size() || pasma[next].vikend) {
-        m_prompts.message("Tarifa musí mať aspoň jedno pásmo pre pracovné dni.");
+        m_prompts.message(tx("Evidor", "Tarifa musí mať aspoň jedno pásmo pre pracovné dni."));
         return std::nullopt;
     }
     pasma.erase(pasma.begin() + i);
@@ -259,7 +264,7 @@ bool TarifaEditor::allowWeekend(int i)
 {
     if (i == bandCount() - 1)
         return true;
-    m_prompts.messageBox(kWeekendLast, kWeekendLastCaption, IPrompts::Icon::Information,
+    m_prompts.messageBox(tx(kWeekendLast), tx(kWeekendLastCaption), IPrompts::Icon::Information,
                          IPrompts::Buttons::Ok);
     return false;
 }
@@ -268,7 +273,7 @@ bool TarifaEditor::allowWorkingDays(int i)
 {
     if (i < 0 || i != bandCount() - 1 || !band(i).vikend)
         return true;
-    m_prompts.messageBox(kWeekendKept, kWeekendLastCaption, IPrompts::Icon::Information,
+    m_prompts.messageBox(tx(kWeekendKept), tx(kWeekendLastCaption), IPrompts::Icon::Information,
                          IPrompts::Buttons::Ok);
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Prompts.h"
+
+#include "platform/Texts.h"
 #include "tariff/Tarifa.h"
 
 #include <optional>
@@ -117,13 +119,13 @@ std::string badTariffName(std::string_view name);
 
 /// Texts the editor shows.
 inline constexpr const char* kNoTariffFiles = "neexistuje subor s tarifou *.tfa";
-inline constexpr const char* kTooManyBands = "30 pasiem ti nestaci ?!";
-inline constexpr const char* kWeekendLast = "Víkendové pámo musí byť posledné";
-inline constexpr const char* kWeekendLastCaption = "Info";
+inline constexpr const char* kTooManyBands = EVIDOR_TR("Evidor", "30 pasiem ti nestaci ?!");
+inline constexpr const char* kWeekendLast = EVIDOR_TR("Evidor", "Víkendové pámo musí byť posledné");
+inline constexpr const char* kWeekendLastCaption = EVIDOR_TR("Evidor", "Info");
 inline constexpr const char* kWeekendKept =
-    "Posledné pásmo je víkendové pásmo tarify a musí ním ostať. Platnosť cez pracovné dni "
-    "nastavte inému pásmu.";
-inline constexpr const char* kWarningCaption = "Varovanie";
+    EVIDOR_TR("Evidor", "Posledné pásmo je víkendové pásmo tarify a musí ním ostať. Platnosť cez "
+                        "pracovné dni nastavte inému pásmu.");
+inline constexpr const char* kWarningCaption = EVIDOR_TR("Evidor", "Varovanie");
 /// "Bola zmenená tarifa '<name>'. Uložiť zmeny ?"
 std::string saveQuestion(const std::string& name);
 /// "Súbor s tarifou '<name>' už existuje. Nahradiť ho novou tarifou ?"

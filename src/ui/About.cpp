@@ -10,29 +10,29 @@
 namespace evidor {
 
 const std::array<const char*, 17> kAboutLines = {
-    "Evidor pripojenia na internet",
+    QT_TRANSLATE_NOOP("TOPrograme", "Evidor pripojenia na internet"),
     "",
     "",
-    "Tento program slúži",
-    "na zobrazenie informácii ",
-    "uložených programom",
-    "Linkora ",
+    QT_TRANSLATE_NOOP("TOPrograme", "Tento program slúži"),
+    QT_TRANSLATE_NOOP("TOPrograme", "na zobrazenie informácii "),
+    QT_TRANSLATE_NOOP("TOPrograme", "uložených programom"),
+    QT_TRANSLATE_NOOP("TOPrograme", "Linkora "),
     "",
-    "Zobrazuje štatistiku",
-    "minút strávených na internete",
+    QT_TRANSLATE_NOOP("TOPrograme", "Zobrazuje štatistiku"),
+    QT_TRANSLATE_NOOP("TOPrograme", "minút strávených na internete"),
     "",
     "",
     "  ",
     TfMain::kWebAddress,
     "",
     "",
-    "© 2026 Linkora, autori programu Evidor",
+    QT_TRANSLATE_NOOP("TOPrograme", "© 2026 Linkora, autori programu Evidor"),
 };
 
 TOPrograme::TOPrograme(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OPrograme"));
-    setWindowTitle(QStringLiteral("O programe"));
+    setWindowTitle(tr("O programe"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(243, 134);
@@ -42,9 +42,9 @@ TOPrograme::TOPrograme(QWidget* parent) : QDialog(parent)
     CoolScrollingText1->setGeometry(0, 0, 243, 134);
     QStringList lines;
     for (const char* l : kAboutLines)
-        lines << QString::fromUtf8(l);
+        lines << (*l ? tr(l) : QString());
     CoolScrollingText1->setLines(lines);
-    QFont tahoma(QStringLiteral("Tahoma"));
+    QFont tahoma(QStringLiteral("Tahoma")); // notr
     tahoma.setStyleHint(QFont::SansSerif);
     tahoma.setPixelSize(13);
     CoolScrollingText1->setFont(tahoma);

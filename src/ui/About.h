@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -15,6 +16,8 @@ extern const std::array<const char*, 17> kAboutLines;
 /// hidden when closed, so the text's place and direction last for the whole run.
 class TOPrograme : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TOPrograme)
+
 public:
     explicit TOPrograme(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "Grafy.h"
 
+#include "platform/Texts.h"
+
 #include "platform/AtomicFile.h"
 #include "tariff/ImpulseComputation.h"
 #include "widgets/ColorCombo.h"
@@ -21,8 +23,11 @@ namespace evidor {
 
 namespace {
 
-constexpr const char* kBarStyles[] = {"Rectangle", "RectGradient", "Arrow",     "Cilinder",
-                                      "Ellipse",   "Pyramid",      "InvPyramid"};
+constexpr const char* kBarStyles[] = {
+    QT_TRANSLATE_NOOP("TfGrafy", "Rectangle"), QT_TRANSLATE_NOOP("TfGrafy", "RectGradient"),
+    QT_TRANSLATE_NOOP("TfGrafy", "Arrow"),     QT_TRANSLATE_NOOP("TfGrafy", "Cilinder"),
+    QT_TRANSLATE_NOOP("TfGrafy", "Ellipse"),   QT_TRANSLATE_NOOP("TfGrafy", "Pyramid"),
+    QT_TRANSLATE_NOOP("TfGrafy", "InvPyramid")};
 const QColor kLightYellow(255, 255, 191);
 
 } // namespace
@@ -45,7 +50,7 @@ TfGrafy::~TfGrafy() = default;
 void TfGrafy::buildForm()
 {
     setObjectName(QStringLiteral("fGrafy"));
-    setWindowTitle(QStringLiteral("Grafy"));
+    setWindowTitle(tr("Grafy"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QFont small = font();
@@ -63,39 +68,39 @@ void TfGrafy::buildForm()
     Panel1->setFixedHeight(105);
     layout->addWidget(Panel1);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Typ grafu "), Panel1);
+    GroupBox2 = new QGroupBox(tr(" Typ grafu "), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(8, 8, 209, 89);
     ComboBox1 = new QComboBox(GroupBox2);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char* item : kChartKindItems)
-        ComboBox1->addItem(QString::fromUtf8(item));
+        ComboBox1->addItem(QString::fromStdString(tx(item)));
     ComboBox1->setGeometry(12, 36, 185, 24);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Vlastnosti grafu "), Panel1);
+    GroupBox1 = new QGroupBox(tr(" Vlastnosti grafu "), Panel1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(225, 8, 418, 89);
-    cb3D = new QCheckBox(QStringLiteral("3D"), GroupBox1);
+    cb3D = new QCheckBox(tr("3D"), GroupBox1);
     cb3D->setObjectName(QStringLiteral("cb3D"));
     cb3D->setGeometry(12, 20, 80, 20);
-    cbPozadie = new QCheckBox(QStringLiteral("Pozadie"), GroupBox1);
+    cbPozadie = new QCheckBox(tr("Pozadie"), GroupBox1);
     cbPozadie->setObjectName(QStringLiteral("cbPozadie"));
     cbPozadie->setGeometry(12, 42, 80, 20);
     ElColorCombo1 = new ColorCombo(GroupBox1);
     ElColorCombo1->setObjectName(QStringLiteral("ElColorCombo1"));
     ElColorCombo1->setGeometry(92, 40, 130, 24);
     ElColorCombo1->setColor(kLightYellow);
-    cbSiet = new QCheckBox(QStringLiteral("Sieť"), GroupBox1);
+    cbSiet = new QCheckBox(tr("Sieť"), GroupBox1);
     cbSiet->setObjectName(QStringLiteral("cbSiet"));
     cbSiet->setGeometry(12, 64, 80, 20);
     ComboBox2 = new QComboBox(GroupBox1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (const char* item : kBarStyles)
-        ComboBox2->addItem(QString::fromLatin1(item));
+        ComboBox2->addItem(tr(item));
     ComboBox2->setGeometry(244, 20, 160, 24);
     SpeedButton1 = new QToolButton(GroupBox1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Export grafu"));
+    SpeedButton1->setText(tr("Export grafu"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setAutoRaise(true);
@@ -112,8 +117,8 @@ void TfGrafy::buildForm()
         QFileDialog dialog(this);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("wmf"));
-        dialog.setNameFilter(QStringLiteral("Windows metafile (*.wmf)"));
-        dialog.selectFile(QStringLiteral("graf"));
+        dialog.setNameFilter(tr("Windows metafile (*.wmf)"));
+        dialog.selectFile(tr("graf"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().front();
@@ -146,7 +151,7 @@ void TfGrafy::RunPeriodPass()
 
 void TfGrafy::showPeriodCaption()
 {
-    setWindowTitle(QStringLiteral("Grafy - ") + QString::fromStdString(m_host.periodCaption()));
+    setWindowTitle(tr("Grafy - %1").arg(QString::fromStdString(m_host.periodCaption())));
 }
 
 void TfGrafy::showHostPeriod(int index)
@@ -236,8 +241,9 @@ void TfGrafy::SpeedButton1Click()
         return;
     const std::string bytes = Graf->toMetafile();
     if (const auto error = writeFileAtomically(path.toStdString(), bytes))
-        m_host.prompts().message("Graf sa nepodarilo uložiť do súboru " + path.toStdString() + "\n" +
-                                 error->text);
+        m_host.prompts().message(tr("Graf sa nepodarilo uložiť do súboru %1\n%2")
+                                     .arg(path, QString::fromStdString(error->text))
+                                     .toStdString());
 }
 
 void TfGrafy::FormKeyDown(int key)

@@ -5,6 +5,7 @@
 #include "draw/GrafChart.h"
 #include "widgets/Chart.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -27,6 +28,8 @@ class ImpulseComputation;
 /// window only through `host`, which must outlive it.
 class TfGrafy : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TfGrafy)
+
 public:
     /// `statistics` are the program's unless a test gives its own.
     explicit TfGrafy(IChartsHost& host, ChartStatistics& statistics = ChartStatistics::program(),

@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "draw/Translation.h"
+#include "platform/Texts.h"
 #include "settings/MeterSettings.h"
 #include "stats/TotalsLines.h"
 #include "widgets/PrintProgressDialog.h"
@@ -51,7 +53,7 @@ void useSettingsStore(MainContext& ctx, IHive& hive)
 TfMain::TfMain(MainContext context, QWidget* parent) : QMainWindow(parent), m_ctx(std::move(context))
 {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(QStringLiteral("Evidor pripojenia na internet"));
+    setWindowTitle(tr("Evidor pripojenia na internet"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -85,23 +87,23 @@ void TfMain::buildMenu()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    Grafy1 = action(nullptr, "Grafy1", QStringLiteral("Grafy"), &onGrafy);
+    Grafy1 = action(nullptr, "Grafy1", tr("Grafy"), &onGrafy);
 
-    auto* sluzby = MainMenu1->addMenu(QStringLiteral("&Služby"));
+    auto* sluzby = MainMenu1->addMenu(tr("&Služby"));
     sluzby->setObjectName(QStringLiteral("Sluby1Menu"));
     Sluby1 = sluzby->menuAction();
     Sluby1->setObjectName(QStringLiteral("Sluby1"));
-    auto* export1 = sluzby->addMenu(QStringLiteral("&Export"));
+    auto* export1 = sluzby->addMenu(tr("&Export"));
     export1->setObjectName(QStringLiteral("Export1Menu"));
     Export1 = export1->menuAction();
     Export1->setObjectName(QStringLiteral("Export1"));
-    Doc1 = own(export1, "Doc1", QStringLiteral("MS Word"), &TfMain::Doc1Click);
-    xls1 = own(export1, "xls1", QStringLiteral("MS Excel"), &TfMain::xls1Click);
-    html1 = own(export1, "html1", QStringLiteral("Súbor html"), &TfMain::html1Click);
-    Tla1 = own(sluzby, "Tla1", QStringLiteral("&Tlač..."), &TfMain::Tla1Click);
+    Doc1 = own(export1, "Doc1", tr("MS Word"), &TfMain::Doc1Click);
+    xls1 = own(export1, "xls1", tr("MS Excel"), &TfMain::xls1Click);
+    html1 = own(export1, "html1", tr("Súbor html"), &TfMain::html1Click);
+    Tla1 = own(sluzby, "Tla1", tr("&Tlač..."), &TfMain::Tla1Click);
 
-    Nastavenie1 = action(nullptr, "Nastavenie1", QStringLiteral("&Nastavenie"), &onNastavenie);
-    Oprograme1 = action(nullptr, "Oprograme1", QStringLiteral("&O programe"), &onOprograme);
+    Nastavenie1 = action(nullptr, "Nastavenie1", tr("&Nastavenie"), &onNastavenie);
+    Oprograme1 = action(nullptr, "Oprograme1", tr("&O programe"), &onOprograme);
 }
 
 void TfMain::buildControls()
@@ -123,12 +125,12 @@ void TfMain::buildControls()
     QFont bold = font();
     bold.setBold(true);
     auto row = [&](TotalsLine r, QLabel*& value, const char* name, const QString& initial) {
-        grid->addWidget(makeLabel(Panel1, nullptr, QString::fromUtf8(kTotalsTitles[r])), r, 0);
+        grid->addWidget(makeLabel(Panel1, nullptr, qs(tx(kTotalsTitles[r]))), r, 0);
         value = makeLabel(Panel1, name, initial);
         value->setFont(bold);
         grid->addWidget(value, r, 1);
     };
-    row(LineObdobie, Obdobie, "Obdobie", QStringLiteral("Január 2000"));
+    row(LineObdobie, Obdobie, "Obdobie", qs(periodLabel(1, 2000)));
     row(LineCelkovyCas, lCelkovyCas, "lCelkovyCas", QStringLiteral("00:00:00"));
     row(LineImpulzy, Impulzy, "Impulzy", QStringLiteral("0"));
     row(LineCelkovaSuma, CelkovaSuma, "CelkovaSuma", QStringLiteral("000,00 Sk"));
@@ -138,14 +140,14 @@ void TfMain::buildControls()
     grid->setColumnStretch(1, 1);
 
     // Period choice, top right.
-    makeLabel(client, nullptr, QStringLiteral("Mesiac :"))->setGeometry(414, 10, 60, 22);
+    makeLabel(client, nullptr, tr("Mesiac :"))->setGeometry(414, 10, 60, 22);
     ComboBox1 = new QComboBox(client);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char* item : kMonthItems)
-        ComboBox1->addItem(QString::fromUtf8(item));
+        ComboBox1->addItem(qs(tx(item)));
     ComboBox1->setMaxVisibleItems(13);
     ComboBox1->setGeometry(474, 10, 162, 24);
-    makeLabel(client, nullptr, QStringLiteral("Rok :"))->setGeometry(414, 42, 60, 22);
+    makeLabel(client, nullptr, tr("Rok :"))->setGeometry(414, 42, 60, 22);
     RxRok = new QSpinBox(client);
     RxRok->setObjectName(QStringLiteral("RxRok"));
     RxRok->setRange(1000, 9999);
@@ -157,10 +159,11 @@ void TfMain::buildControls()
     lDnes = makeLabel(client, "lDnes", QString());
     lDnes->setGeometry(414, 78, 222, 20);
     RzURLLabel1 = makeLabel(client, "RzURLLabel1",
-                            QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(kWebAddress)));
+                            QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(kWebAddress))); // notr
     RzURLLabel1->setGeometry(414, 106, 222, 20);
-    RzURLLabel2 = makeLabel(client, "RzURLLabel2",
-                            QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(QLatin1String(kMailAddress)));
+    RzURLLabel2 =
+        makeLabel(client, "RzURLLabel2",
+                  QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(QLatin1String(kMailAddress))); // notr
     RzURLLabel2->setGeometry(414, 130, 222, 20);
     for (QLabel* link : {RzURLLabel1, RzURLLabel2}) {
         link->setTextFormat(Qt::RichText);
@@ -173,7 +176,8 @@ void TfMain::buildControls()
     });
     connect(RzURLLabel2, &QLabel::linkActivated, this, [this](const QString&) {
         if (m_ctx.openUrl)
-            m_ctx.openUrl(QUrl(QStringLiteral("mailto:%1?subject=Odoslane z programu Linkora")
+            // The subject is for the author, who reads Slovak.
+            m_ctx.openUrl(QUrl(QStringLiteral("mailto:%1?subject=Odoslane z programu Linkora") // notr
                                    .arg(QLatin1String(kMailAddress))));
     });
 
@@ -181,7 +185,7 @@ void TfMain::buildControls()
     SpeedButton1 = new QToolButton(client);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setToolTip(QStringLiteral("AutoSize"));
+    SpeedButton1->setToolTip(tr("AutoSize"));
     SpeedButton1->setText(QStringLiteral("↔"));
     SpeedButton1->setGeometry(614, 160, 22, 20);
     StringGrid1 = new StringGrid(client);
@@ -200,7 +204,7 @@ void TfMain::buildControls()
     setStatusBar(StatusBar1);
     const int widths[3] = {230, 200, 200};
     for (int i = 0; i < 3; ++i) {
-        auto* p = makeLabel(StatusBar1, nullptr, qs(kStatusInitial[static_cast<std::size_t>(i)]));
+        auto* p = makeLabel(StatusBar1, nullptr, qs(tx(kStatusInitial[static_cast<std::size_t>(i)])));
         p->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         p->setFixedWidth(widths[i]);
         p->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
@@ -222,8 +226,8 @@ void TfMain::FormCreate()
 {
 
     QStringList titles;
-    for (const char* t : kGridTitles)
-        titles << QString::fromUtf8(t);
+    for (const std::string& t : gridTitles())
+        titles << qs(t);
     StringGrid1->setTitles(titles);
     // The widths were made for an 8-point font; the font in use is usually wider.
     StringGrid1->setColumnWidths(
@@ -242,7 +246,7 @@ void TfMain::FormCreate()
 
     const std::string& month =
         m_ctx.regional.longMonthNames[static_cast<std::size_t>(now.date().month() - 1)];
-    lDnes->setText(QStringLiteral("Dnes je %1. %2 %3")
+    lDnes->setText(tr("Dnes je %1. %2 %3")
                        .arg(now.date().day(), 2, 10, QLatin1Char('0'))
                        .arg(qs(month))
                        .arg(now.date().year(), 4, 10, QLatin1Char('0')));
@@ -324,7 +328,7 @@ void TfMain::ShowPeriod()
         StringGrid1->setCurrentCell(1, 1);
     } else {
         for (std::size_t i = 0; i < 3; ++i)
-            statusPanels[i]->setText(qs(kStatusEmptyPeriod[i]));
+            statusPanels[i]->setText(qs(tx(kStatusEmptyPeriod[i])));
     }
 }
 
@@ -377,17 +381,17 @@ void TfMain::exportTo(ExportFormat format, const QString& filter, const QString&
 
 void TfMain::Doc1Click()
 {
-    exportTo(ExportFormat::Doc, QStringLiteral("MS Word (*.doc)|*.doc"), QStringLiteral("doc"));
+    exportTo(ExportFormat::Doc, tr("MS Word (*.doc)|*.doc"), QStringLiteral("doc"));
 }
 
 void TfMain::xls1Click()
 {
-    exportTo(ExportFormat::Xls, QStringLiteral("MS Excel (*.xls)|*.xls"), QStringLiteral("xls"));
+    exportTo(ExportFormat::Xls, tr("MS Excel (*.xls)|*.xls"), QStringLiteral("xls"));
 }
 
 void TfMain::html1Click()
 {
-    exportTo(ExportFormat::Html, QStringLiteral("HTML súbor (*.html)|*.html"), QStringLiteral("html"));
+    exportTo(ExportFormat::Html, tr("HTML súbor (*.html)|*.html"), QStringLiteral("html"));
 }
 
 void TfMain::Tla1Click()

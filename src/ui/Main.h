@@ -8,6 +8,7 @@
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMainWindow>
 #include <QUrl>
@@ -56,6 +57,8 @@ void useSettingsStore(MainContext& ctx, IHive& hive);
 /// The statistics window: the connection log of a month or a year with its totals.
 class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost
 {
+    Q_DECLARE_TR_FUNCTIONS(TfMain)
+
 public:
     static constexpr const char* kWebAddress = "https://www.linkora.sk";
     static constexpr const char* kMailAddress = "info@linkora.sk";

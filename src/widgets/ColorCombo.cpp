@@ -18,21 +18,29 @@ struct NamedColor
 
 // The colours a Windows colour box offers, with their Slovak names.
 const NamedColor kColors[] = {
-    {QColor(0, 0, 0), "Čierna"},           {QColor(128, 0, 0), "Gaštanová"},
-    {QColor(0, 128, 0), "Zelená"},         {QColor(128, 128, 0), "Olivová"},
-    {QColor(0, 0, 128), "Námornícka"},     {QColor(128, 0, 128), "Fialová"},
-    {QColor(0, 128, 128), "Modrozelená"},  {QColor(128, 128, 128), "Sivá"},
-    {QColor(192, 192, 192), "Strieborná"}, {QColor(255, 0, 0), "Červená"},
-    {QColor(0, 255, 0), "Limetková"},      {QColor(255, 255, 0), "Žltá"},
-    {QColor(0, 0, 255), "Modrá"},          {QColor(255, 0, 255), "Purpurová"},
-    {QColor(0, 255, 255), "Azúrová"},      {QColor(255, 255, 255), "Biela"},
-    {QColor(255, 255, 191), "Svetložltá"},
+    {QColor(0, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Čierna")},
+    {QColor(128, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Gaštanová")},
+    {QColor(0, 128, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Zelená")},
+    {QColor(128, 128, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Olivová")},
+    {QColor(0, 0, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Námornícka")},
+    {QColor(128, 0, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Fialová")},
+    {QColor(0, 128, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Modrozelená")},
+    {QColor(128, 128, 128), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Sivá")},
+    {QColor(192, 192, 192), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Strieborná")},
+    {QColor(255, 0, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Červená")},
+    {QColor(0, 255, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Limetková")},
+    {QColor(255, 255, 0), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Žltá")},
+    {QColor(0, 0, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Modrá")},
+    {QColor(255, 0, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Purpurová")},
+    {QColor(0, 255, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Azúrová")},
+    {QColor(255, 255, 255), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Biela")},
+    {QColor(255, 255, 191), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Svetložltá")},
 };
 
 // A colour outside the list is named by its parts, in the words of the colour dialog.
 QString customColorName(const QColor& c)
 {
-    return QStringLiteral("Vlastná (%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    return ColorCombo::tr("Vlastná (%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
 QIcon swatch(const QColor& c)
@@ -51,12 +59,12 @@ ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent)
 {
     setIconSize(QSize(24, 12));
     for (const auto& c : kColors)
-        addColorItem(c.color, QString::fromUtf8(c.name));
-    addItem(QStringLiteral("Iná..."));
+        addColorItem(c.color, tr(c.name));
+    addItem(tr("Iná..."));
     m_otherIndex = count() - 1;
     m_color = kColors[0].color;
     askColor = [this](const QColor& current) -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor(current, this, QStringLiteral("Vyberte farbu"));
+        const QColor c = QColorDialog::getColor(current, this, tr("Vyberte farbu"));
         if (!c.isValid())
             return std::nullopt;
         return c;

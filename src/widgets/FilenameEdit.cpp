@@ -19,7 +19,7 @@ FilenameEdit::FilenameEdit(QWidget* parent) : QWidget(parent)
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("browse"));
     m_button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    m_button->setToolTip(QStringLiteral("Vybrať súbor"));
+    m_button->setToolTip(tr("Vybrať súbor"));
     row->addWidget(m_edit, 1);
     row->addWidget(m_button);
     openDialog = [this](const QString& title, const QString& qtFilter) {

@@ -46,7 +46,7 @@ std::optional<TFontChoice> FontDialog::askWithDialog(const TFontChoice& start)
 {
     // Qt's font dialog has no colour; it is embedded with a colour picker beside it.
     QDialog dialog(m_parent);
-    dialog.setWindowTitle(QStringLiteral("Písmo"));
+    dialog.setWindowTitle(tr("Písmo"));
     auto* fonts = new QFontDialog(&dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
@@ -59,7 +59,7 @@ std::optional<TFontChoice> FontDialog::askWithDialog(const TFontChoice& start)
     color->setColor(toQColor(start.Color));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("Farba:"), &dialog));
+    colorRow->addWidget(new QLabel(tr("Farba:"), &dialog));
     colorRow->addWidget(color, 1);
     auto* column = new QVBoxLayout(&dialog);
     column->addWidget(fonts);

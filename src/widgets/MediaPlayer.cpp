@@ -22,11 +22,11 @@ MediaPlayer::MediaPlayer(QWidget* parent) : QWidget(parent)
     m_play = new QToolButton(this);
     m_play->setObjectName(QStringLiteral("Play"));
     m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    m_play->setToolTip(QStringLiteral("Prehrať"));
+    m_play->setToolTip(tr("Prehrať"));
     m_stop = new QToolButton(this);
     m_stop->setObjectName(QStringLiteral("Stop"));
     m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-    m_stop->setToolTip(QStringLiteral("Zastaviť"));
+    m_stop->setToolTip(tr("Zastaviť"));
     for (QToolButton* b : {m_play, m_stop}) {
         b->setAutoRaise(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -52,16 +52,16 @@ void MediaPlayer::play()
     // leaves the player waiting.
     QFile file(FileName);
     if (FileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(FileName));
+        report(tr("Súbor „%1“ sa nedá otvoriť.").arg(FileName));
         return;
     }
     const QByteArray head = file.read(12);
     if (!looksLikeWave(std::string_view(head.constData(), static_cast<std::size_t>(head.size())))) {
-        report(QStringLiteral("Súbor „%1“ nie je zvuk vo formáte WAV.").arg(FileName));
+        report(tr("Súbor „%1“ nie je zvuk vo formáte WAV.").arg(FileName));
         return;
     }
     if (QMediaDevices::defaultAudioOutput().isNull()) {
-        report(QStringLiteral("Nie je k dispozícii žiadne zvukové zariadenie."));
+        report(tr("Nie je k dispozícii žiadne zvukové zariadenie."));
         return;
     }
     if (!m_player) {

@@ -2,6 +2,7 @@
 
 #include "draw/GridPrint.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace evidor {
@@ -10,6 +11,8 @@ namespace evidor {
 /// second and whose button cancels the rest of the pages. The window stays responsive meanwhile.
 class PrintProgressDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(PrintProgressDialog)
+
 public:
     explicit PrintProgressDialog(QWidget* parent);
     /// The callback for printGrid.

@@ -1,5 +1,7 @@
 #include "PrintSettingsDialog.h"
 
+#include "draw/Translation.h"
+
 #include "PrintProgressDialog.h"
 #include "StringGrid.h"
 
@@ -26,15 +28,20 @@ namespace evidor {
 
 namespace {
 
-const char* const kPlaces[] = {"Nie",        "Hore vľavo",    "Hore v strede", "Hore vpravo",
-                               "Dole vľavo", "Dole v strede", "Dole vpravo"};
+const char* const kPlaces[] = {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nie"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore vľavo"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore v strede"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore vpravo"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole vľavo"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole v strede"),
+                               QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole vpravo")};
 
 QComboBox* placeCombo(QWidget* parent, const char* name)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     for (const char* p : kPlaces)
-        c->addItem(QString::fromUtf8(p));
+        c->addItem(PrintSettingsDialog::tr(p));
     return c;
 }
 
@@ -43,7 +50,7 @@ QSpinBox* mmSpin(QWidget* parent, const char* name)
     auto* s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(0, 100);
-    s->setSuffix(QStringLiteral(" mm"));
+    s->setSuffix(PrintSettingsDialog::tr(" mm"));
     return s;
 }
 
@@ -61,7 +68,7 @@ PrintSettingsDialog::PrintSettingsDialog(StringGrid* grid, QWidget* parent)
     : QDialog(parent), m_grid(grid), m_previewPrinter(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
     setObjectName(QStringLiteral("AdvGridPrintSettingsDialog1"));
-    setWindowTitle(QStringLiteral("Nastavenie tlače"));
+    setWindowTitle(tr("Nastavenie tlače"));
     m_previewLater.setSingleShot(true);
     m_previewLater.setInterval(300);
     build();
@@ -81,23 +88,26 @@ void PrintSettingsDialog::build()
     left->addWidget(pages);
 
     {
-        QWidget* p = page(pages, "pageBorders", QStringLiteral("Orámovanie"));
+        QWidget* p = page(pages, "pageBorders", tr("Orámovanie"));
         auto* f = new QFormLayout(p);
         cbBorders = new QComboBox(p);
         cbBorders->setObjectName(QStringLiteral("cbBorders"));
-        for (const char* b : {"Bez čiar", "Okolo mriežky", "Okolo a medzi bunkami", "Okolo a medzi stĺpcami",
-                              "Okolo a medzi riadkami"})
-            cbBorders->addItem(QString::fromUtf8(b));
-        f->addRow(QStringLiteral("Čiary :"), cbBorders);
+        for (const char* b : {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Bez čiar"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo mriežky"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi bunkami"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi stĺpcami"),
+                              QT_TRANSLATE_NOOP("PrintSettingsDialog", "Okolo a medzi riadkami")})
+            cbBorders->addItem(tr(b));
+        f->addRow(tr("Čiary :"), cbBorders);
     }
     {
-        QWidget* p = page(pages, "pageGeneral", QStringLiteral("Všeobecné"));
+        QWidget* p = page(pages, "pageGeneral", tr("Všeobecné"));
         auto* v = new QVBoxLayout(p);
-        cbCentered = new QCheckBox(QStringLiteral("Mriežka v strede strany"), p);
+        cbCentered = new QCheckBox(tr("Mriežka v strede strany"), p);
         cbCentered->setObjectName(QStringLiteral("cbCentered"));
-        cbRepeatHeader = new QCheckBox(QStringLiteral("Riadok nadpisov na každej strane"), p);
+        cbRepeatHeader = new QCheckBox(tr("Riadok nadpisov na každej strane"), p);
         cbRepeatHeader->setObjectName(QStringLiteral("cbRepeatHeader"));
-        cbFitToPage = new QCheckBox(QStringLiteral("Zmenšiť na šírku strany"), p);
+        cbFitToPage = new QCheckBox(tr("Zmenšiť na šírku strany"), p);
         cbFitToPage->setObjectName(QStringLiteral("cbFitToPage"));
         v->addWidget(cbCentered);
         v->addWidget(cbRepeatHeader);
@@ -105,9 +115,11 @@ void PrintSettingsDialog::build()
         v->addStretch();
     }
     {
-        QWidget* p = page(pages, "pageFonts", QStringLiteral("Písma"));
+        QWidget* p = page(pages, "pageFonts", tr("Písma"));
         auto* f = new QFormLayout(p);
-        const char* titles[] = {"Bunky :", "Nadpisy :", "Titulok :"};
+        const char* titles[] = {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Bunky :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nadpisy :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Titulok :")};
         const char* names[] = {"Font", "HeaderFont", "TitleFont"};
         for (std::size_t i = 0; i < 3; ++i) {
             auto* row = new QWidget(p);
@@ -120,72 +132,76 @@ void PrintSettingsDialog::build()
             c.size->setObjectName(QStringLiteral("e%1Size").arg(QLatin1String(names[i])));
             c.size->setRange(4, 72);
             c.size->setDecimals(1);
-            c.size->setSuffix(QStringLiteral(" b"));
-            c.bold = new QCheckBox(QStringLiteral("Tučné"), row);
+            c.size->setSuffix(tr(" b"));
+            c.bold = new QCheckBox(tr("Tučné"), row);
             c.bold->setObjectName(QStringLiteral("cb%1Bold").arg(QLatin1String(names[i])));
-            c.italic = new QCheckBox(QStringLiteral("Kurzíva"), row);
+            c.italic = new QCheckBox(tr("Kurzíva"), row);
             c.italic->setObjectName(QStringLiteral("cb%1Italic").arg(QLatin1String(names[i])));
             h->addWidget(c.family, 1);
             h->addWidget(c.size);
             h->addWidget(c.bold);
             h->addWidget(c.italic);
-            f->addRow(QString::fromUtf8(titles[i]), row);
+            f->addRow(tr(titles[i]), row);
         }
     }
     {
-        QWidget* p = page(pages, "pageDateTime", QStringLiteral("Dátum a čas"));
+        QWidget* p = page(pages, "pageDateTime", tr("Dátum a čas"));
         auto* f = new QFormLayout(p);
         cbDate = placeCombo(p, "cbDate");
         cbTime = placeCombo(p, "cbTime");
-        f->addRow(QStringLiteral("Dátum :"), cbDate);
-        f->addRow(QStringLiteral("Čas :"), cbTime);
+        f->addRow(tr("Dátum :"), cbDate);
+        f->addRow(tr("Čas :"), cbTime);
     }
     {
-        QWidget* p = page(pages, "pageTitle", QStringLiteral("Titulok"));
+        QWidget* p = page(pages, "pageTitle", tr("Titulok"));
         auto* f = new QFormLayout(p);
         cbTitle = placeCombo(p, "cbTitle");
         eTitleLines = new QPlainTextEdit(p);
         eTitleLines->setObjectName(QStringLiteral("eTitleLines"));
         eTitleLines->setFixedHeight(70);
-        f->addRow(QStringLiteral("Umiestnenie :"), cbTitle);
-        f->addRow(QStringLiteral("Riadky :"), eTitleLines);
+        f->addRow(tr("Umiestnenie :"), cbTitle);
+        f->addRow(tr("Riadky :"), eTitleLines);
     }
     {
-        QWidget* p = page(pages, "pagePages", QStringLiteral("Strany"));
+        QWidget* p = page(pages, "pagePages", tr("Strany"));
         auto* f = new QFormLayout(p);
         cbPageNr = placeCombo(p, "cbPageNr");
         ePageNumSep = new QLineEdit(p);
         ePageNumSep->setObjectName(QStringLiteral("ePageNumSep"));
         ePageNumSep->setMaxLength(5);
-        f->addRow(QStringLiteral("Číslo strany :"), cbPageNr);
-        f->addRow(QStringLiteral("Oddeľovač :"), ePageNumSep);
+        f->addRow(tr("Číslo strany :"), cbPageNr);
+        f->addRow(tr("Oddeľovač :"), ePageNumSep);
     }
     {
-        QWidget* p = page(pages, "pageMargins", QStringLiteral("Okraje"));
+        QWidget* p = page(pages, "pageMargins", tr("Okraje"));
         auto* f = new QFormLayout(p);
         const char* names[] = {"eLeftMargin",   "eTopMargin",  "eRightMargin",
                                "eBottomMargin", "eHeaderSize", "eFooterSize"};
-        const char* titles[] = {
-            "Vľavo :", "Hore :", "Vpravo :", "Dole :", "Pod titulkom :", "Nad pätičkou :"};
+        const char* titles[] = {QT_TRANSLATE_NOOP("PrintSettingsDialog", "Vľavo :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Hore :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Vpravo :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Dole :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Pod titulkom :"),
+                                QT_TRANSLATE_NOOP("PrintSettingsDialog", "Nad pätičkou :")};
         for (std::size_t i = 0; i < margins.size(); ++i) {
             margins[i] = mmSpin(p, names[i]);
-            f->addRow(QString::fromUtf8(titles[i]), margins[i]);
+            f->addRow(tr(titles[i]), margins[i]);
         }
     }
     {
-        QWidget* p = page(pages, "pageSpacing", QStringLiteral("Medzery"));
+        QWidget* p = page(pages, "pageSpacing", tr("Medzery"));
         auto* f = new QFormLayout(p);
         eColumnSpacing = mmSpin(p, "eColumnSpacing");
         eRowSpacing = mmSpin(p, "eRowSpacing");
-        f->addRow(QStringLiteral("Medzi stĺpcami :"), eColumnSpacing);
-        f->addRow(QStringLiteral("Medzi riadkami :"), eRowSpacing);
+        f->addRow(tr("Medzi stĺpcami :"), eColumnSpacing);
+        f->addRow(tr("Medzi riadkami :"), eRowSpacing);
     }
     {
-        QWidget* p = page(pages, "pageOrientation", QStringLiteral("Orientácia"));
+        QWidget* p = page(pages, "pageOrientation", tr("Orientácia"));
         auto* v = new QVBoxLayout(p);
-        rbPortrait = new QRadioButton(QStringLiteral("Na výšku"), p);
+        rbPortrait = new QRadioButton(tr("Na výšku"), p);
         rbPortrait->setObjectName(QStringLiteral("rbPortrait"));
-        rbLandscape = new QRadioButton(QStringLiteral("Na šírku"), p);
+        rbLandscape = new QRadioButton(tr("Na šírku"), p);
         rbLandscape->setObjectName(QStringLiteral("rbLandscape"));
         v->addWidget(rbPortrait);
         v->addWidget(rbLandscape);
@@ -194,8 +210,8 @@ void PrintSettingsDialog::build()
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Zrušiť"));
     left->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -252,7 +268,7 @@ void PrintSettingsDialog::setSettings(const GridPrintSettings& s)
     cbTitle->setCurrentIndex(static_cast<int>(s.Title));
     QStringList lines;
     for (const std::string& l : s.TitleLines)
-        lines << QString::fromStdString(l);
+        lines << translateText(l); // as the print will show it
     eTitleLines->setPlainText(lines.join(QLatin1Char('\n')));
     cbPageNr->setCurrentIndex(static_cast<int>(s.PageNr));
     ePageNumSep->setText(QString::fromStdString(s.PageNumSep));

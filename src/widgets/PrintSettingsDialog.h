@@ -2,6 +2,7 @@
 
 #include "report/PrintSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -31,6 +32,8 @@ class StringGrid;
 /// grid: it shows the grid's settings and, when confirmed, gives them back to the grid.
 class PrintSettingsDialog : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(PrintSettingsDialog)
+
 public:
     explicit PrintSettingsDialog(StringGrid* grid, QWidget* parent = nullptr);
     ~PrintSettingsDialog() override;

@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 #include "tariff/Explain.h"
 #include "tariff/ImpulseComputation.h"
+#include "tariff/SviatkyRoka.h"
 #include "tariff/Tarifa.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +32,22 @@ sample::Result generateTwoYears(const TempDir& dir, RecordingPrompts& prompts)
 
 } // namespace
 
-TEST(GeneratorTest, EasterAndTheHolidays)
+// The sample holiday list is the rules' days off of every year the log touches, year by year.
+TEST(GeneratorTest, HolidaysAreTheRulesOfEveryYearOfTheLog)
 {
-    EXPECT_EQ(sample::easterSunday(2000), (CivilDate{2000, 4, 23}));
-    EXPECT_EQ(sample::easterSunday(2001), (CivilDate{2001, 4, 15}));
-    EXPECT_EQ(sample::easterSunday(2024), (CivilDate{2024, 3, 31}));
-    EXPECT_EQ(sample::easterSunday(2025), (CivilDate{2025, 4, 20}));
-
-    const auto h = sample::slovakHolidays(2001, 2001);
-    ASSERT_EQ(h.size(), 15u);
-    EXPECT_EQ(h[0].displayLine(), "01.01.2001   Deň vzniku Slovenskej republiky");
-    EXPECT_EQ(h[2].displayLine(), "13.04.2001   Veľký piatok");
-    EXPECT_EQ(h[3].displayLine(), "16.04.2001   Veľkonočný pondelok");
-    EXPECT_EQ(h.back().datum, "26.12.2001");
-    for (const auto& e : h)
-        EXPECT_LE(e.nazov.size(), 49u * 2); // at most 49 characters, in UTF-8 bytes at most twice that
+    TempDir dir;
+    RecordingPrompts prompts;
+    const sample::Result result = generateTwoYears(dir, prompts);
+    ASSERT_EQ(result.error, "");
+    std::vector<TSviatok> expected;
+    for (int y = 2000; y <= 2002; ++y)
+        for (const TSviatok& s : sviatkyRoka(y))
+            expected.push_back(s);
+    const auto written = NacitajSviatky(sviatkyPath(dir.path()), prompts);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(result.holidays, static_cast<int>(expected.size()));
+    EXPECT_EQ(written.front().displayLine(), "01.01.2000   Deň vzniku Slovenskej republiky");
+    EXPECT_TRUE(prompts.events.empty());
 }
 
 TEST(GeneratorTest, LogAgreesWithTheTariffButForTheWrongRows)

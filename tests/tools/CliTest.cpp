@@ -1,10 +1,14 @@
 #include "Cli.h"
+#include "Command.h"
+#include "platform/Cp1250.h"
+#include "platform/Regional.h"
 #include "support/ExternalReader.h"
 #include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/WmfRecords.h"
+#include "tariff/Sviatky.h"
 #include "tariff/Tarifa.h"
 
 #ifdef EVIDOR_CLI_CHARTS
@@ -166,9 +170,12 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
         {{"validate", "--explain", "--zdrzanie", "100"},
          "evidor-cli: invalid value '100' for --zdrzanie (expected 0..99)\n"},
         {{"validate", "--rounding"}, "evidor-cli: --rounding is for the stats command only\n"},
-        {{"stats", "--format", "csv"}, "evidor-cli: --format is for the compare and export commands only\n"},
+        {{"stats", "--format", "csv"},
+         "evidor-cli: invalid value 'csv' for --format (expected text or json)\n"},
+        {{"chart", "--format", "json"},
+         "evidor-cli: --format is for the rows, totals, validate, compare, stats and export commands only\n"},
         {{"compare", "--format", "xml"},
-         "evidor-cli: invalid value 'xml' for --format (expected text or csv)\n"},
+         "evidor-cli: invalid value 'xml' for --format (expected text, csv or json)\n"},
         {{"validate", "--tariff", "a.tfa", "--tariff", "b.tfa"},
          "evidor-cli: --tariff is given more than once (only compare takes several)\n"},
         {{"compare", "--dir", dir.path()},
@@ -199,6 +206,29 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
     for (const char* text : {"--month 0..12", "stats", "hundredths of a crown", "chart", "--kind 0..4",
                              "--out FILE", ".wmf", ".png", ".svg"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+// The usage and the option checks come from the table of commands, so a command added to the
+// table is listed, runs, and is named where its options are misplaced.
+TEST(CliTest, UsageAndOptionChecksFollowTheTableOfCommands)
+{
+    const std::string help = cli({"--help"}).out;
+    std::size_t previous = 0;
+    for (const Command& c : cliCommands()) {
+        const std::size_t at = help.find("\n  " + std::string(c.name) + " ");
+        ASSERT_NE(at, std::string::npos) << c.name;
+        EXPECT_GT(at, previous) << c.name << " is listed in the table's order";
+        previous = at;
+        const std::string firstLine(c.help.substr(0, c.help.find('\n')));
+        EXPECT_NE(help.find(firstLine, at), std::string::npos) << c.name;
+        // A known command gets as far as its options.
+        const auto r = cli({std::string(c.name), "--bogus"});
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "evidor-cli: unknown option '--bogus'") << c.name;
+        for (const std::string_view option : c.options)
+            EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
+    }
+    EXPECT_LT(previous, help.find("\n  --help "));
+    EXPECT_LT(help.find("\n  --help "), help.find("\nOptions:\n"));
 }
 
 TEST(CliTest, ValidateListsMismatchesWithExitCodes)
@@ -570,4 +600,71 @@ TEST(CliTest, StatsRoundingAddsTheUnusedImpulseTimePerBand)
     // begins at the end of 23:59:00-00:01:00 is paid whole, 120 s for 0,50 Sk.
     EXPECT_EQ(r.out, plain.out + "rounding\t1\t00:00:00-23:59:59\t30\t50\n"
                                  "rounding\t2\tweekend\t120\t50\n");
+}
+
+TEST(CliTest, HolidaysAreTheYearsDaysOffInTheHolidayFilesOwnBytes)
+{
+    const auto r = cli({"holidays", "--year", "2026"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    const char* lines[] = {
+        "01.01.2026   Deň vzniku Slovenskej republiky",
+        "06.01.2026   Zjavenie Pána (Traja králi)",
+        "03.04.2026   Veľký piatok",
+        "06.04.2026   Veľkonočný pondelok",
+        "01.05.2026   Sviatok práce",
+        "05.07.2026   Sviatok svätého Cyrila a svätého Metoda",
+        "29.08.2026   Výročie Slovenského národného povstania",
+        "01.11.2026   Sviatok Všetkých svätých",
+        "24.12.2026   Štedrý deň",
+        "25.12.2026   Prvý sviatok vianočný",
+        "26.12.2026   Druhý sviatok vianočný",
+    };
+    std::string expected;
+    for (const char* line : lines)
+        expected += *utf8ToCp1250(line) + "\r\n";
+    EXPECT_EQ(r.out, expected);
+
+    // Appended to a holiday file, the output is read as that year's entries after the others.
+    test::TempDir dir;
+    dir.write("sviatky.dat", "24.12.2025   \x8Atedr\xFD de\xF2\r\n" + r.out);
+    test::RecordingPrompts prompts;
+    const auto entries = NacitajSviatky(sviatkyPath(dir.path()), prompts);
+    ASSERT_EQ(entries.size(), 12u);
+    EXPECT_EQ(entries[0].nazov, "Štedrý deň");
+    EXPECT_EQ(entries[6].displayLine(), "05.07.2026   Sviatok svätého Cyrila a svätého Metoda");
+
+    // A year the law changed in: 17 November is a day off in 2024 and no longer in 2025.
+    EXPECT_NE(cli({"holidays", "--year", "2024"}).out.find("17.11.2024"), std::string::npos);
+    EXPECT_EQ(cli({"holidays", "--year", "2025"}).out.find("17.11.2025"), std::string::npos);
+}
+
+TEST(CliTest, HolidaysRefuseOtherOptionsAndYearsWithoutRules)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"holidays", "--year", "1992"},
+         "evidor-cli: the holidays are known for the years 1993 to 2099, not 1992\n"},
+        {{"holidays", "--year", "2100"},
+         "evidor-cli: the holidays are known for the years 1993 to 2099, not 2100\n"},
+        {{"holidays", "--year", "20x6"},
+         "evidor-cli: invalid value '20x6' for --year (expected 1000..9999)\nTry 'evidor-cli --help'.\n"},
+        {{"holidays", "--year"}, "evidor-cli: option --year needs a value\nTry 'evidor-cli --help'.\n"},
+        {{"holidays", "--year", "2026", "--dir", "."},
+         "evidor-cli: holidays takes only --year, not '--dir'\nTry 'evidor-cli --help'.\n"},
+    };
+    for (const Case& c : cases) {
+        const auto r = cli(c.args);
+        EXPECT_EQ(r.code, 2) << c.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+    // Without --year, the current year's, which is always within the rules' years here.
+    const auto now = cli({"holidays"});
+    EXPECT_EQ(now.code, 0);
+    EXPECT_NE(now.out.find("." + std::to_string(localToday().year) + "   "), std::string::npos);
 }

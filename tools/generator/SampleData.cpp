@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "tariff/ImpulseComputation.h"
+#include "tariff/SviatkyRoka.h"
 
 #include <algorithm>
 #include <array>
@@ -342,55 +343,6 @@ std::vector<std::pair<std::string, TTarifa>> otherSampleTariffs()
     };
 }
 
-CivilDate easterSunday(int year)
-{
-    // The anonymous Gregorian algorithm (Meeus/Jones/Butcher).
-    const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4;
-    const int f = (b + 8) / 25, g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int month = (h + l - 7 * m + 114) / 31;
-    const int day = (h + l - 7 * m + 114) % 31 + 1;
-    return {year, month, day};
-}
-
-std::vector<TSviatok> slovakHolidays(int fromYear, int toYear)
-{
-    std::vector<TSviatok> out;
-    for (int y = fromYear; y <= toYear; ++y) {
-        std::vector<std::pair<CivilDate, const char*>> days = {
-            {{y, 1, 1}, "Deň vzniku Slovenskej republiky"},
-            {{y, 1, 6}, "Zjavenie Pána (Traja králi)"},
-            {{y, 5, 1}, "Sviatok práce"},
-            {{y, 5, 8}, "Deň víťazstva nad fašizmom"},
-            {{y, 7, 5}, "Sviatok svätých Cyrila a Metoda"},
-            {{y, 8, 29}, "Výročie Slovenského národného povstania"},
-            {{y, 9, 15}, "Sedembolestná Panna Mária"},
-            {{y, 11, 1}, "Sviatok Všetkých svätých"},
-            {{y, 12, 24}, "Štedrý deň"},
-            {{y, 12, 25}, "Prvý sviatok vianočný"},
-            {{y, 12, 26}, "Druhý sviatok vianočný"},
-        };
-        // Days off as the law had them: 1 September until 2023, 17 November from 2001 to 2024.
-        if (y <= 2023)
-            days.push_back({{y, 9, 1}, "Deň Ústavy Slovenskej republiky"});
-        if (y >= 2001 && y <= 2024)
-            days.push_back({{y, 11, 17}, "Deň boja za slobodu a demokraciu"});
-        const std::int64_t easter = daysFromCivil(easterSunday(y));
-        days.push_back({civilFromDays(easter - 2), "Veľký piatok"});
-        days.push_back({civilFromDays(easter + 1), "Veľkonočný pondelok"});
-        std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) {
-            return daysFromCivil(a.first) < daysFromCivil(b.first);
-        });
-        for (const auto& [d, name] : days) {
-            char date[16];
-            std::snprintf(date, sizeof date, "%02d.%02d.%04d", d.day, d.month, d.year);
-            out.push_back({date, name});
-        }
-    }
-    return out;
-}
-
 Result generate(const Options& options, IPrompts& prompts)
 {
     Result result;
@@ -416,15 +368,16 @@ Result generate(const Options& options, IPrompts& prompts)
             return result;
         }
     }
-    const auto holidays = slovakHolidays(result.first.year, result.last.year);
+    // The holidays of every year of the log, from the rules the holiday editor fills a year from.
     std::vector<std::string> lines;
-    for (const auto& h : holidays)
-        lines.push_back(h.displayLine());
+    for (int y = result.first.year; y <= result.last.year; ++y)
+        for (const TSviatok& h : sviatkyRoka(y))
+            lines.push_back(h.displayLine());
     if (!UlozSviatky(sviatkyPath(options.dir), lines, prompts)) {
         result.error = "cannot write " + sviatkyPath(options.dir);
         return result;
     }
-    result.holidays = static_cast<int>(holidays.size());
+    result.holidays = static_cast<int>(lines.size());
 
     WeekendValues weekend;
     ImpulseComputation computation(prompts, noStatistics(), weekend);

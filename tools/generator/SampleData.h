@@ -27,13 +27,6 @@ TTarifa sampleTariff();
 /// names sort after kTariffName.
 std::vector<std::pair<std::string, TTarifa>> otherSampleTariffs();
 
-/// Easter Sunday of a Gregorian year.
-CivilDate easterSunday(int year);
-
-/// The Slovak public holidays that are days off, for every year from `fromYear` to `toYear`,
-/// in date order.
-std::vector<TSviatok> slovakHolidays(int fromYear, int toYear);
-
 struct Options
 {
     std::string dir;         ///< the program directory to write into; must exist

@@ -2,11 +2,13 @@
 // the current user's settings hive (set XDG_CONFIG_HOME to use another): the pictures in
 // docs/settings/ are made with it.
 #include "PictureApp.h"
+#include "draw/Translation.h"
 #include "platform/Hive.h"
 #include "ui/settings/Nastavenie.h"
 #include "ui/settings/VzhladPage.h"
 #include "widgets/PreviewPanel.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <iostream>
@@ -74,11 +77,14 @@ int main(int argc, char** argv)
         std::cerr << "usage: evidor-settings-shots PROGRAM_DIR OUT_DIR\n"
                      "Writes OUT_DIR/settings-1-tarify.png ... settings-4-ostatne.png, and the page\n"
                      "Vzhľad in its three background modes as vzhlad-farba.png, vzhlad-prechod.png\n"
-                     "and vzhlad-obrazok.png.\n";
+                     "and vzhlad-obrazok.png, and the page Sviatky after \"Doplniť sviatky roka\" for\n"
+                     "2027 as sviatky-doplnene.png.\n";
         return 2;
     }
     evidor::PictureApp app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    // The calendar's month names in the pictures' language.
+    if (evidor::languageInUse() == evidor::Language::Slovak)
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     evidor::IPrompts& prompts = app.prompts;
     evidor::MainContext ctx = app.mainContext(argv[1]);
     const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
@@ -97,6 +103,16 @@ int main(int argc, char** argv)
             std::cerr << "Cannot write " << out.toStdString() << '\n';
             return 1;
         }
+    }
+    // The holiday page after filling in a year past the demo's log, whose days off the list lacks.
+    dialog.PageControl1->setCurrentIndex(1);
+    dialog.MonthCalendar1->setSelectedDate(QDate(2027, 1, 1));
+    dialog.bDoplnitSviatky->click();
+    QApplication::processEvents();
+    const QString filled = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/sviatky-doplnene.png");
+    if (!dialog.grab().save(filled)) {
+        std::cerr << "Cannot write " << filled.toStdString() << '\n';
+        return 1;
     }
     return appearanceShots(dialog, QString::fromLocal8Bit(argv[2]));
 }

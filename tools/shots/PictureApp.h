@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/Translations.h"
+#include "platform/Language.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -11,7 +13,8 @@
 namespace evidor {
 
 /// What every picture tool starts with: Qt on the offscreen platform, so no display is needed,
-/// the program's name as the windows' titles take it, and messages on standard error.
+/// the program's name as the windows' titles take it, the environment's language, and messages
+/// on standard error.
 class PictureApp
 {
     struct Offscreen
@@ -25,6 +28,9 @@ public:
     PictureApp(int& argc, char** argv) : m_app(argc, argv)
     {
         QApplication::setApplicationName(QStringLiteral("Evidor"));
+        // The language the environment asks for, as the program chooses it (LANG=en_US.UTF-8
+        // pictures the English windows).
+        installLanguage(m_app, systemLanguage());
     }
 
     StreamPrompts prompts{std::cerr};

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1250.h"
 #include "settings/OperatingOptions.h"
+#include "tariff/SviatkyRoka.h"
 #include "ui/settings/TarifyPage.h"
 #include "ui/settings/VzhladPage.h"
 #include "widgets/FilenameEdit.h"
@@ -61,7 +62,7 @@ TfNastavenie::~TfNastavenie() = default;
 void TfNastavenie::buildForm()
 {
     setObjectName(QStringLiteral("fNastavenie"));
-    setWindowTitle(QStringLiteral("Nastavenie"));
+    setWindowTitle(tr("Nastavenie"));
     setFixedSize(584, 460); // a fixed dialog border
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The positions are those of an 8-point form font.
@@ -76,10 +77,10 @@ void TfNastavenie::buildForm()
     tsVzhlad = named(new VzhladPage(m_hive, m_main.prompts()), "tsVzhlad");
     tsVzhlad->reloadAppearance = [this] { loadAppearance(); };
     tsOstatne = named(new QWidget, "tsOstatne");
-    PageControl1->addTab(tsTarify, QStringLiteral("Tarify"));
-    PageControl1->addTab(tsSviatky, QStringLiteral("Sviatky"));
-    PageControl1->addTab(tsVzhlad, QStringLiteral("Vzhľad"));
-    PageControl1->addTab(tsOstatne, QStringLiteral("Ostatné"));
+    PageControl1->addTab(tsTarify, tr("Tarify"));
+    PageControl1->addTab(tsSviatky, tr("Sviatky"));
+    PageControl1->addTab(tsVzhlad, tr("Vzhľad"));
+    PageControl1->addTab(tsOstatne, tr("Ostatné"));
     PageControl1->setCurrentIndex(0);
     buildSviatky();
     buildOstatne();
@@ -96,8 +97,8 @@ void TfNastavenie::buildForm()
         b->setGeometry(left, 7, 81, 22);
         return b;
     };
-    sbOK = button("sbOK", QStringLiteral(" OK"), QStyle::SP_DialogOkButton, 184);
-    sbZavriet = button("sbZavriet", QStringLiteral(" Zavrieť"), QStyle::SP_DialogCloseButton, 302);
+    sbOK = button("sbOK", tr(" OK"), QStyle::SP_DialogOkButton, 184);
+    sbZavriet = button("sbZavriet", tr(" Zavrieť"), QStyle::SP_DialogCloseButton, 302);
     connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
     connect(sbZavriet, &QToolButton::clicked, this, [this] { sbZavrietClick(); });
 
@@ -125,37 +126,43 @@ void TfNastavenie::keyPressEvent(QKeyEvent* event)
 
 void TfNastavenie::buildSviatky()
 {
-    GroupBox3 = named(new QGroupBox(QStringLiteral(" Zoznam sviatkov "), tsSviatky), "GroupBox3");
+    GroupBox3 = named(new QGroupBox(tr(" Zoznam sviatkov "), tsSviatky), "GroupBox3");
     GroupBox3->setGeometry(8, 8, 563, 360);
     lbSviatky = named(new QListWidget(GroupBox3), "lbSviatky");
     lbSviatky->setGeometry(12, 22, 318, 326);
     lbSviatky->setSelectionMode(QAbstractItemView::SingleSelection);
     lbSviatky->setSortingEnabled(false);
-    label(GroupBox3, "Label20", QStringLiteral("Názov sviatku :"), 344, 24);
+    label(GroupBox3, "Label20", tr("Názov sviatku :"), 344, 24);
     eSviatok = named(new QLineEdit(GroupBox3), "eSviatok");
     eSviatok->setGeometry(344, 42, 207, 21);
     eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
-    label(GroupBox3, "Label21", QStringLiteral("Dátum sviatku :"), 344, 74);
+    label(GroupBox3, "Label21", tr("Dátum sviatku :"), 344, 74);
     MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
-    MonthCalendar1->setGeometry(344, 92, 207, 190);
+    MonthCalendar1->setGeometry(344, 92, 207, 182);
     MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    bPridatSviatok = named(new QPushButton(QStringLiteral("Pridať sviatok"), GroupBox3), "bPridatSviatok");
-    bPridatSviatok->setGeometry(344, 296, 100, 25);
+    bPridatSviatok = named(new QPushButton(tr("Pridať sviatok"), GroupBox3), "bPridatSviatok");
+    bPridatSviatok->setGeometry(344, 282, 100, 25);
     bPridatSviatok->setEnabled(false);
-    SpeedButton9 = named(new QPushButton(QStringLiteral("Zmazať sviatok"), GroupBox3), "SpeedButton9");
-    SpeedButton9->setGeometry(451, 296, 100, 25);
+    SpeedButton9 = named(new QPushButton(tr("Zmazať sviatok"), GroupBox3), "SpeedButton9");
+    SpeedButton9->setGeometry(451, 282, 100, 25);
+    bDoplnitSviatky = named(new QPushButton(tr("Doplniť sviatky roka"), GroupBox3), "bDoplnitSviatky");
+    bDoplnitSviatky->setGeometry(344, 313, 207, 25);
+    bDoplnitSviatky->setAutoDefault(false); // Enter in the name field must not fill a year
+    lDoplneneSviatky = named(new QLabel(GroupBox3), "lDoplneneSviatky");
+    lDoplneneSviatky->setGeometry(344, 341, 211, 16);
 
     connect(eSviatok, &QLineEdit::textEdited, this, [this](const QString& t) { eSviatokEdited(t); });
     connect(eSviatok, &QLineEdit::textChanged, this, [this] { eSviatokChange(); });
     connect(bPridatSviatok, &QPushButton::clicked, this, [this] { bPridatSviatokClick(); });
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(bDoplnitSviatky, &QPushButton::clicked, this, [this] { bDoplnitSviatkyClick(); });
 }
 
 void TfNastavenie::buildOstatne()
 {
-    Label23 = label(tsOstatne, "Label23", QStringLiteral("Korekcia prihlasenia :"), 31, 32);
+    Label23 = label(tsOstatne, "Label23", tr("Korekcia prihlasenia :"), 31, 32);
     RxZdrzanie = named(new QSpinBox(tsOstatne), "RxZdrzanie");
     RxZdrzanie->setGeometry(137, 30, 45, 20);
     RxZdrzanie->setRange(0, 99); // at most two digits
@@ -169,26 +176,24 @@ void TfNastavenie::buildOstatne()
     // A wider font than the form's own must not let the label run under the spin edit.
     if (const int right = Label23->geometry().right() + 6; right > RxZdrzanie->x())
         RxZdrzanie->move(right, RxZdrzanie->y());
-    Label24 = label(tsOstatne, "Label24", QStringLiteral("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
-    cbSpustPoStarte = named(new QCheckBox(QStringLiteral("Spustiť Linkora po štarte Windows"), tsOstatne),
-                            "cbSpustPoStarte");
+    Label24 = label(tsOstatne, "Label24", tr("sekúnd."), RxZdrzanie->geometry().right() + 10, 32);
+    cbSpustPoStarte =
+        named(new QCheckBox(tr("Spustiť Linkora po štarte Windows"), tsOstatne), "cbSpustPoStarte");
     cbSpustPoStarte->move(31, 79);
     cbSpustPoStarte->adjustSize();
     GroupBox4 =
-        named(new QGroupBox(QStringLiteral(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne),
-              "GroupBox4");
+        named(new QGroupBox(tr(" Súbor ktorý sa prehrá pred skončením impulzu "), tsOstatne), "GroupBox4");
     GroupBox4->setGeometry(29, 134, 305, 131);
     FilenameEdit2 = named(new FilenameEdit(GroupBox4), "FilenameEdit2");
     FilenameEdit2->setGeometry(51 - 29, 180 - 134, 260, 21); // 51, 180 on the page
-    FilenameEdit2->dialogTitle = QStringLiteral("Vložiť obrázok");
-    FilenameEdit2->filter = QStringLiteral("súbory  (*.wav)|*.wav");
+    FilenameEdit2->dialogTitle = tr("Vložiť obrázok");
+    FilenameEdit2->filter = tr("súbory  (*.wav)|*.wav");
     FilenameEdit2->shownAs = [](const QString& chosen) { return qs(quoteWavPath(chosen.toStdString())); };
     MediaPlayer1 = named(new MediaPlayer(GroupBox4), "MediaPlayer1");
     MediaPlayer1->setGeometry(104, 80, 57, 25);
     MediaPlayer1->onError = [this](const QString& text) { m_main.prompts().message(text.toStdString()); };
     cbKontrola =
-        named(new QCheckBox(QStringLiteral("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne),
-              "cbKontrola");
+        named(new QCheckBox(tr("Zapnúť kontrolu nameraných hodnôt (pri grafoch)"), tsOstatne), "cbKontrola");
     cbKontrola->move(33, 296);
     cbKontrola->adjustSize();
 
@@ -281,11 +286,10 @@ void TfNastavenie::eSviatokEdited(const QString& text)
         if (!fitsCp1250(QString(c).toStdString())) {
             const QString refused = c.isSurrogate() ? QStringLiteral("?") : QString(c);
             eSviatok->setText(m_lastGoodName);
-            m_main.prompts().message(
-                QStringLiteral("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
-                               "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
-                    .arg(refused)
-                    .toStdString());
+            m_main.prompts().message(tr("Znak „%1“ sa do súboru sviatky.dat nedá uložiť "
+                                        "(kódovanie Windows-1250). Názov sviatku ho nemôže obsahovať.")
+                                         .arg(refused)
+                                         .toStdString());
             return;
         }
     }
@@ -314,6 +318,41 @@ void TfNastavenie::SpeedButton9Click()
         lbSviatky->setCurrentRow(std::max(i - 1, 0));
 }
 
+namespace {
+
+// "Doplnených 11 sviatkov roka 2026.", with the Slovak forms for one and for two to four.
+QString doplneneText(int added, int year)
+{
+    if (added == 0)
+        return TfNastavenie::tr("Všetky sviatky roka %1 už v zozname sú.").arg(year);
+    if (added == 1)
+        return TfNastavenie::tr("Doplnený 1 sviatok roka %1.").arg(year);
+    if (added <= 4)
+        return TfNastavenie::tr("Doplnené %1 sviatky roka %2.").arg(added).arg(year);
+    return TfNastavenie::tr("Doplnených %1 sviatkov roka %2.").arg(added).arg(year);
+}
+
+} // namespace
+
+void TfNastavenie::bDoplnitSviatkyClick()
+{
+    const int year = MonthCalendar1->yearShown();
+    if (year < kSviatkyFirstYear || year > kSviatkyLastYear) {
+        lDoplneneSviatky->setText(
+            tr("Sviatky poznám len pre roky %1 až %2.").arg(kSviatkyFirstYear).arg(kSviatkyLastYear));
+        return;
+    }
+    std::vector<std::string> lines;
+    for (int i = 0; i < lbSviatky->count(); ++i)
+        lines.push_back(lbSviatky->item(i)->text().toStdString());
+    const std::vector<std::string> added = chybajuceSviatky(lines, year);
+    for (const std::string& line : added)
+        lbSviatky->addItem(qs(line));
+    if (!added.empty())
+        lbSviatky->scrollToItem(lbSviatky->item(lbSviatky->count() - 1));
+    lDoplneneSviatky->setText(doplneneText(static_cast<int>(added.size()), year));
+}
+
 void TfNastavenie::sbOKClick()
 {
     IPrompts& prompts = m_main.prompts();
@@ -332,8 +371,10 @@ void TfNastavenie::sbOKClick()
     }
 
     if (m_sviatkyFile == SviatkyFile::Unreadable) {
-        prompts.message("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa zoznam "
-                        "sviatkov neuložil a súbor ostal, ako bol.");
+        prompts.message(
+            TfNastavenie::tr("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa "
+                             "zoznam sviatkov neuložil a súbor ostal, ako bol.")
+                .toStdString());
     } else {
         std::vector<std::string> lines;
         for (int i = 0; i < lbSviatky->count(); ++i)

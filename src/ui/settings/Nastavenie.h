@@ -5,6 +5,7 @@
 #include "tariff/Sviatky.h"
 #include "widgets/MediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <optional>
@@ -36,6 +37,8 @@ class VzhladPage;
 /// otherwise writes nothing (Rejected). The main window's `Kontrola` follows `cbKontrola` at once.
 class TfNastavenie : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TfNastavenie)
+
 public:
     /// `fMain` is the main window; `hive` the current user's settings hive. Both must outlive the
     /// dialog.
@@ -57,6 +60,8 @@ public:
     QCalendarWidget* MonthCalendar1 = nullptr;
     QPushButton* bPridatSviatok = nullptr;
     QPushButton* SpeedButton9 = nullptr;
+    QPushButton* bDoplnitSviatky = nullptr;
+    QLabel* lDoplneneSviatky = nullptr; ///< how many the last "Doplniť sviatky roka" added
     // "Ostatné"
     QLabel* Label23 = nullptr;
     QSpinBox* RxZdrzanie = nullptr;
@@ -73,6 +78,8 @@ public:
     void eSviatokChange();
     void bPridatSviatokClick();
     void SpeedButton9Click();
+    /// Appends the days off of the year the calendar shows whose date the list lacks.
+    void bDoplnitSviatkyClick();
     void sbOKClick();
     void sbZavrietClick();
 

@@ -106,7 +106,7 @@ TarifyPage::TarifyPage(std::string programDir, IPrompts& prompts, QWidget* paren
 
 void TarifyPage::buildControls()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral(" Súbor s tarifou "), this);
+    GroupBox1 = new QGroupBox(tr(" Súbor s tarifou "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* combo = new DropDownCombo(GroupBox1);
     combo->onDropDown = [this] { cbTarifaDropDown(); };
@@ -116,10 +116,10 @@ void TarifyPage::buildControls()
     cbTarifa->setInsertPolicy(QComboBox::NoInsert);
     cbTarifa->setCompleter(nullptr); // a typed name is a new tariff's, never completed to a listed one
     cbTarifa->setValidator(new NameValidator(m_prompts, this));
-    bNovaTarifa = new QPushButton(QStringLiteral("Nová tarifa"), GroupBox1);
+    bNovaTarifa = new QPushButton(tr("Nová tarifa"), GroupBox1);
     bNovaTarifa->setObjectName(QStringLiteral("bNovaTarifa"));
     bNovaTarifa->setEnabled(false);
-    bZmazatTarifu = new QPushButton(QStringLiteral("Zmazať tarifu"), GroupBox1);
+    bZmazatTarifu = new QPushButton(tr("Zmazať tarifu"), GroupBox1);
     bZmazatTarifu->setObjectName(QStringLiteral("bZmazatTarifu"));
     bZmazatTarifu->setEnabled(false);
     auto* fileRow = new QHBoxLayout(GroupBox1);
@@ -128,7 +128,7 @@ void TarifyPage::buildControls()
     fileRow->addWidget(bNovaTarifa);
     fileRow->addWidget(bZmazatTarifu);
 
-    GroupBox2 = new QGroupBox(QStringLiteral(" Nastavenie tarifikácie "), this);
+    GroupBox2 = new QGroupBox(tr(" Nastavenie tarifikácie "), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     PopisTarify = new QLineEdit(GroupBox2);
     PopisTarify->setObjectName(QStringLiteral("PopisTarify"));
@@ -145,8 +145,7 @@ void TarifyPage::buildControls()
     RadioGroup2->setEnabled(false);
     m_validity = new QButtonGroup(this);
     auto* validityColumn = new QVBoxLayout(RadioGroup2);
-    const QString items[2] = {QStringLiteral("Platí cez pracovné dni"),
-                              QStringLiteral("Platí cez víkendy a štátne sviatky")};
+    const QString items[2] = {tr("Platí cez pracovné dni"), tr("Platí cez víkendy a štátne sviatky")};
     for (int i = 0; i < 2; ++i) {
         RadioGroup2Items[i] = new QRadioButton(items[i], RadioGroup2);
         RadioGroup2Items[i]->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
@@ -154,21 +153,21 @@ void TarifyPage::buildControls()
         m_validity->addButton(RadioGroup2Items[i], i);
         validityColumn->addWidget(RadioGroup2Items[i]);
     }
-    bNovePasmo = new QPushButton(QStringLiteral("Nové pásmo"), GroupBox2);
+    bNovePasmo = new QPushButton(tr("Nové pásmo"), GroupBox2);
     bNovePasmo->setObjectName(QStringLiteral("bNovePasmo"));
     bNovePasmo->setEnabled(false);
-    bZmazatPasmo = new QPushButton(QStringLiteral("Zmazať pásmo"), GroupBox2);
+    bZmazatPasmo = new QPushButton(tr("Zmazať pásmo"), GroupBox2);
     bZmazatPasmo->setObjectName(QStringLiteral("bZmazatPasmo"));
     bZmazatPasmo->setEnabled(false);
 
     auto* settings = new QVBoxLayout(GroupBox2);
     auto* popisRow = new QHBoxLayout;
-    popisRow->addWidget(new QLabel(QStringLiteral("Popis tarify :"), GroupBox2));
+    popisRow->addWidget(new QLabel(tr("Popis tarify :"), GroupBox2));
     popisRow->addWidget(PopisTarify, 1);
     settings->addLayout(popisRow);
     auto* grid = new QGridLayout;
     settings->addLayout(grid, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Zoznam tarifných pásiem :"), GroupBox2), 1, 0);
+    grid->addWidget(new QLabel(tr("Zoznam tarifných pásiem :"), GroupBox2), 1, 0);
     auto* bandColumn = new QVBoxLayout;
     bandColumn->addWidget(lbPasma, 1);
     auto* bandButtons = new QHBoxLayout;
@@ -181,16 +180,16 @@ void TarifyPage::buildControls()
         const char* label;
         QLineEdit* edit;
         const char* unit;
-    } fields[] = {{"Začiatok pásma :", zacPasma, nullptr},
-                  {"Koniec pásma :", konPasma, nullptr},
-                  {"Dĺžka impulzu :", dlzkaImp, "m:s"},
-                  {"Cena za impulz :", cenaImp, "Sk"}};
+    } fields[] = {{QT_TR_NOOP("Začiatok pásma :"), zacPasma, nullptr},
+                  {QT_TR_NOOP("Koniec pásma :"), konPasma, nullptr},
+                  {QT_TR_NOOP("Dĺžka impulzu :"), dlzkaImp, QT_TR_NOOP("m:s")},
+                  {QT_TR_NOOP("Cena za impulz :"), cenaImp, QT_TR_NOOP("Sk")}};
     int row = 2;
     for (const auto& f : fields) {
-        grid->addWidget(new QLabel(QString::fromUtf8(f.label), GroupBox2), row, 2, Qt::AlignRight);
+        grid->addWidget(new QLabel(tr(f.label), GroupBox2), row, 2, Qt::AlignRight);
         grid->addWidget(f.edit, row, 3);
         if (f.unit)
-            grid->addWidget(new QLabel(QString::fromUtf8(f.unit), GroupBox2), row, 4);
+            grid->addWidget(new QLabel(tr(f.unit), GroupBox2), row, 4);
         ++row;
     }
     grid->addWidget(RadioGroup2, row, 2, 1, 3);
@@ -440,7 +439,7 @@ void TarifyPage::showBand(int k)
 
 void TarifyPage::reportUnconverted(const QString& text, const char* what)
 {
-    m_prompts.message("'" + text.toStdString() + "' " + what);
+    m_prompts.message(tr("'%1' %2").arg(text, tr(what)).toStdString());
 }
 
 void TarifyPage::zacPasmaChange()
@@ -450,7 +449,7 @@ void TarifyPage::zacPasmaChange()
         return;
     const auto t = parseBandTime(zacPasma->displayText().toStdString());
     if (!t)
-        return reportUnconverted(zacPasma->displayText(), "nie je platný čas.");
+        return reportUnconverted(zacPasma->displayText(), QT_TR_NOOP("nie je platný čas."));
     m_editor.setZaciatok(i, *t);
     if (zacPasma->isModified())
         m_editor.markChanged();
@@ -463,7 +462,7 @@ void TarifyPage::konPasmaChange()
         return;
     const auto t = parseBandTime(konPasma->displayText().toStdString());
     if (!t)
-        return reportUnconverted(konPasma->displayText(), "nie je platný čas.");
+        return reportUnconverted(konPasma->displayText(), QT_TR_NOOP("nie je platný čas."));
     m_editor.setKoniec(i, *t);
     if (konPasma->isModified())
         m_editor.markChanged();
@@ -476,7 +475,7 @@ void TarifyPage::dlzkaImpChange()
         return;
     const auto s = parseImpulseLength(dlzkaImp->displayText().toStdString());
     if (!s)
-        return reportUnconverted(dlzkaImp->displayText(), "nie je platná dĺžka impulzu.");
+        return reportUnconverted(dlzkaImp->displayText(), QT_TR_NOOP("nie je platná dĺžka impulzu."));
     m_editor.setDlzkaImpulzu(i, *s);
     if (dlzkaImp->isModified())
         m_editor.markChanged();
@@ -489,7 +488,7 @@ void TarifyPage::cenaImpChange()
         return;
     const auto c = parseImpulsePrice(cenaImp->displayText().toStdString());
     if (!c)
-        return reportUnconverted(cenaImp->displayText(), "nie je platná cena impulzu.");
+        return reportUnconverted(cenaImp->displayText(), QT_TR_NOOP("nie je platná cena impulzu."));
     m_editor.setCenaImpulzu(i, *c);
     if (cenaImp->isModified())
         m_editor.markChanged();
@@ -525,7 +524,7 @@ void TarifyPage::bNovePasmoClick()
     if (!added)
         return;
     const QSignalBlocker block(lbPasma);
-    lbPasma->addItem(QStringLiteral("%1. pásmo").arg(lbPasma->count() + 1));
+    lbPasma->addItem(tr("%1. pásmo").arg(lbPasma->count() + 1));
     // The selection stays on its band, which moved down when the new one went before it.
     if (selected >= *added)
         lbPasma->setCurrentRow(selected + 1);
@@ -586,7 +585,7 @@ void TarifyPage::fillBandList()
     const QSignalBlocker block(lbPasma);
     lbPasma->clear();
     for (int i = 0; i < m_editor.bandCount(); ++i)
-        lbPasma->addItem(QStringLiteral("%1. pásmo").arg(i + 1));
+        lbPasma->addItem(tr("%1. pásmo").arg(i + 1));
     lbPasma->setCurrentRow(-1);
     clearBandFields();
 }

@@ -1,6 +1,7 @@
 #include "ui/settings/VzhladPage.h"
 
 #include "platform/BitmapFile.h"
+#include "platform/Texts.h"
 #include "settings/LayoutRules.h"
 #include "settings/OperatingOptions.h"
 #include "widgets/ColorCombo.h"
@@ -109,7 +110,7 @@ VzhladPage::~VzhladPage() = default;
 
 void VzhladPage::buildPreview()
 {
-    StaticText2 = label(this, "StaticText2", QStringLiteral("ESC, font - pravé tlačítko,"), 33, 48);
+    StaticText2 = label(this, "StaticText2", tr("ESC, font - pravé tlačítko,"), 33, 48);
     // The arrows follow the text also where the font writes it wider than the form's.
     StaticText1 = label(this, "StaticText1", QStringLiteral("← ↑ → ↓"),
                         std::max(162, StaticText2->geometry().right() + 5), 48);
@@ -132,7 +133,7 @@ void VzhladPage::buildPreview()
         const TextElementInfo& info = kTextElements[i];
         auto* l = new QLabel(qs(info.Sample), ElPanel1);
         l->setObjectName(qs(info.Name));
-        l->setToolTip(qs(info.Shows));
+        l->setToolTip(qs(tx(info.Shows.data()))); // a literal: ends with its zero
         l->setContentsMargins(0, 0, 0, 0);
         l->setContextMenuPolicy(Qt::PreventContextMenu);
         l->installEventFilter(this);
@@ -167,20 +168,20 @@ void VzhladPage::buildPreview()
     });
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    font1 = named(PopupMenu1->addAction(QStringLiteral("&Font")), "font1");
+    font1 = named(PopupMenu1->addAction(tr("&Font")), "font1");
     connect(font1, &QAction::triggered, this, [this] { font1Click(); });
     FontDialog1 = named(new FontDialog(this), "FontDialog1");
 }
 
 void VzhladPage::buildControls()
 {
-    Label9 = label(this, "Label9", QStringLiteral("X:"), 218, 88);
+    Label9 = label(this, "Label9", tr("X:"), 218, 88);
     eLeft = positionEdit(this, "eLeft", 248, 85);
-    lTop = label(this, "lTop", QStringLiteral("Y:"), 313, 88);
+    lTop = label(this, "lTop", tr("Y:"), 313, 88);
     eTop = positionEdit(this, "eTop", 351, 85);
-    Label10 = label(this, "Label10", QStringLiteral("Šírka:"), 218, 123);
+    Label10 = label(this, "Label10", tr("Šírka:"), 218, 123);
     eWidth = positionEdit(this, "eWidth", 248, 120);
-    lDole = label(this, "lDole", QStringLiteral("Výška:"), 313, 123);
+    lDole = label(this, "lDole", tr("Výška:"), 313, 123);
     eHeight = positionEdit(this, "eHeight", 351, 120);
     // A font wider than the form's own must not let a label run into its edit: the label moves
     // left, so the edits keep their column.
@@ -189,7 +190,7 @@ void VzhladPage::buildControls()
         if (l->geometry().right() + 5 > e->x())
             l->move(e->x() - 5 - l->width(), l->y());
 
-    ElCheckBox1 = named(new QCheckBox(QStringLiteral(" zobrazovať"), this), "ElCheckBox1");
+    ElCheckBox1 = named(new QCheckBox(tr(" zobrazovať"), this), "ElCheckBox1");
     ElCheckBox1->move(414, 104);
     ElCheckBox1->adjustSize();
     ElCheckBox1->hide();
@@ -204,13 +205,14 @@ void VzhladPage::buildControls()
         connect(c, &ColorCombo::colorChanged, this, [this] { ElColorCombo1Change(); });
     }
 
-    RadioGroup1 = named(new QGroupBox(QStringLiteral(" Pozadie okna "), this), "RadioGroup1");
+    RadioGroup1 = named(new QGroupBox(tr(" Pozadie okna "), this), "RadioGroup1");
     RadioGroup1->setGeometry(34, 192, 265, 157);
     m_modes = new QButtonGroup(this);
-    const char* items[] = {"Jedna farba", "Prechod farieb", "Obrázok pozadia"};
+    const char* items[] = {QT_TR_NOOP("Jedna farba"), QT_TR_NOOP("Prechod farieb"),
+                           QT_TR_NOOP("Obrázok pozadia")};
     for (int i = 0; i < 3; ++i) {
         // Each item stands level with its own pickers, 46 pixels apart.
-        auto* r = new QRadioButton(QString::fromUtf8(items[i]), RadioGroup1);
+        auto* r = new QRadioButton(tr(items[i]), RadioGroup1);
         r->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
         r->move(8, 28 + 46 * i);
         r->adjustSize();
@@ -229,7 +231,7 @@ void VzhladPage::buildControls()
         c->setSwatchOnly(true);
     for (ColorCombo* c : {elColor1, elColorStart, elColorEnd})
         connect(c, &ColorCombo::colorChanged, this, [this] { RadioGroup1Click(); });
-    CheckBoxVH = named(new QCheckBox(QStringLiteral("H/V"), this), "CheckBoxVH");
+    CheckBoxVH = named(new QCheckBox(tr("H/V"), this), "CheckBoxVH");
     CheckBoxVH->move(245, 266);
     CheckBoxVH->adjustSize();
     connect(CheckBoxVH, &QCheckBox::clicked, this, [this] { CheckBoxVHClick(); });
@@ -245,14 +247,14 @@ void VzhladPage::buildControls()
     for (QWidget* w :
          std::initializer_list<QWidget*>{elColor1, elColorStart, elColorEnd, CheckBoxVH, FilenameEdit1})
         w->move(w->x() + shift, w->y());
-    FilenameEdit1->dialogTitle = QStringLiteral("Vložiť obrázok");
-    FilenameEdit1->filter = QStringLiteral("BMP súbory  (*.BMP)|*.bmp");
+    FilenameEdit1->dialogTitle = tr("Vložiť obrázok");
+    FilenameEdit1->filter = tr("BMP súbory  (*.BMP)|*.bmp");
     // As every file-name edit of the dialog shows a path with a blank.
     FilenameEdit1->shownAs = [](const QString& chosen) { return qs(quoteWavPath(chosen.toStdString())); };
     connect(FilenameEdit1, &FilenameEdit::fileChosen, this, [this] { FilenameEdit1Change(); });
 
     SpeedButton6 = named(new QToolButton(this), "SpeedButton6");
-    SpeedButton6->setText(QStringLiteral("Štandartné hodnoty"));
+    SpeedButton6->setText(tr("Štandartné hodnoty"));
     SpeedButton6->setAutoRaise(true);
     SpeedButton6->setGeometry(394, 264, 113, 22);
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
@@ -556,7 +558,7 @@ void VzhladPage::loadPicture(const std::string& path)
 void VzhladPage::SpeedButton6Click()
 {
     if (!EraseAppearance(m_hive))
-        m_prompts.message("Uložený vzhľad sa nepodarilo vymazať.");
+        m_prompts.message(tr("Uložený vzhľad sa nepodarilo vymazať.").toStdString());
     if (reloadAppearance)
         reloadAppearance();
 }

@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 #include "settings/MeterSettings.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +35,8 @@ class StretchHandle;
 /// here writes to the hive but the defaults button, which erases the stored appearance at once.
 class VzhladPage : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(VzhladPage)
+
 public:
     /// `hive` and `prompts` must outlive the page.
     VzhladPage(IHive& hive, IPrompts& prompts, QWidget* parent = nullptr);

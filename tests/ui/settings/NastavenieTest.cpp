@@ -5,6 +5,7 @@
 #include "settings/RegIniFile.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "tariff/SviatkyRoka.h"
 #include "tariff/Tarifa.h"
 #include "tariff/TarifaEditor.h"
 #include "ui/Main.h"
@@ -417,6 +418,107 @@ TEST(NastavenieTest, ZavrietLeavesTheHolidayFileAsItWas)
     f.close();
     EXPECT_EQ(f.dir.read("sviatky.dat"), before);
     EXPECT_FALSE(f.hive.keyExists(kSpy + "\\Prenos"));
+}
+
+namespace {
+
+QStringList linesOf(int year)
+{
+    QStringList lines;
+    for (const TSviatok& s : sviatkyRoka(year))
+        lines << QString::fromStdString(s.displayLine());
+    return lines;
+}
+
+// Shows `year` in the calendar and presses "Doplniť sviatky roka" from the keyboard.
+void fillYear(Fixture& f, int year, int month = 5)
+{
+    f.find<QCalendarWidget>("MonthCalendar1")->setCurrentPage(year, month);
+    auto* b = f.find<QPushButton>("bDoplnitSviatky");
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+}
+
+} // namespace
+
+TEST(NastavenieTest, FillingAYearIntoAnEmptyListAddsItsDaysOffOnce)
+{
+    Fixture f(false);
+    f.dir.write("sviatky.dat", "");
+    f.open();
+    EXPECT_EQ(f.find<QPushButton>("bDoplnitSviatky")->text(), "Doplniť sviatky roka");
+    auto* said = f.find<QLabel>("lDoplneneSviatky");
+    EXPECT_EQ(said->text(), "");
+    fillYear(f, 2026);
+    EXPECT_EQ(f.holidays(), linesOf(2026));
+    EXPECT_EQ(f.holidays().size(), 11);
+    EXPECT_EQ(said->text(), "Doplnených 11 sviatkov roka 2026.");
+    fillYear(f, 2026, 12); // another month of the same year adds nothing
+    EXPECT_EQ(f.holidays(), linesOf(2026));
+    EXPECT_EQ(said->text(), "Všetky sviatky roka 2026 už v zozname sú.");
+    EXPECT_EQ(f.dir.read("sviatky.dat"), ""); // nothing is written before OK
+    f.ok();
+    std::vector<std::string> written;
+    for (const QString& line : linesOf(2026))
+        written.push_back(line.toStdString());
+    EXPECT_EQ(f.dir.read("sviatky.dat"), *encodeSviatky(written));
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+TEST(NastavenieTest, FillingAYearKeepsTheUsersLinesAndAddsOnlyTheDatesTheyLack)
+{
+    Fixture f; // 01.01.2000 and 06.01.2000 under the user's own names
+    f.open();
+    auto* lb = f.find<QListWidget>("lbSviatky");
+    lb->setCurrentRow(1);
+    f.addHoliday("Môj sviatok", QDate(2000, 4, 21)); // Good Friday 2000, under another name
+    fillYear(f, 2000);                               // the calendar opens on May 2000
+    QStringList expected{"01.01.2000   Deň vzniku SR", "06.01.2000   Zjavenie Pána",
+                         "21.04.2000   Môj sviatok"};
+    for (const QString& line : linesOf(2000))
+        if (!line.startsWith("01.01.") && !line.startsWith("06.01.") && !line.startsWith("21.04."))
+            expected << line;
+    EXPECT_EQ(f.holidays(), expected);
+    EXPECT_EQ(f.holidays().size(), 3 + 11);
+    EXPECT_EQ(lb->currentRow(), 1); // the selection stays where the user left it
+    EXPECT_EQ(f.find<QLabel>("lDoplneneSviatky")->text(), "Doplnených 11 sviatkov roka 2000.");
+}
+
+// 2025: 17 November stopped being a day off; 2026: neither are 8 May and 15 September, for that
+// year only. A line the user typed under the old law stays; the button never removes anything.
+TEST(NastavenieTest, FillingTheYearsTheLawChangedFollowsEachYearsLaw)
+{
+    Fixture f(false);
+    f.dir.write("sviatky.dat", "17.11.2025   De\xf2 boja za slobodu a demokraciu\r\n");
+    f.open();
+    fillYear(f, 2025);
+    EXPECT_EQ(f.find<QLabel>("lDoplneneSviatky")->text(), "Doplnených 13 sviatkov roka 2025.");
+    fillYear(f, 2026);
+    fillYear(f, 2027);
+    QStringList expected{"17.11.2025   Deň boja za slobodu a demokraciu"};
+    expected << linesOf(2025) << linesOf(2026) << linesOf(2027);
+    EXPECT_EQ(f.holidays(), expected);
+    EXPECT_FALSE(f.holidays().contains("08.05.2026   Deň víťazstva nad fašizmom"));
+    EXPECT_TRUE(f.holidays().contains("08.05.2027   Deň víťazstva nad fašizmom"));
+    EXPECT_TRUE(f.holidays().contains("08.05.2025   Deň víťazstva nad fašizmom"));
+    EXPECT_FALSE(f.holidays().contains("01.09.2025   Deň Ústavy Slovenskej republiky"));
+    EXPECT_EQ(f.find<QLabel>("lDoplneneSviatky")->text(), "Doplnených 13 sviatkov roka 2027.");
+
+    const int before = f.holidays().size();
+    fillYear(f, 1992); // before the rules begin: said, nothing added
+    EXPECT_EQ(f.holidays().size(), before);
+    EXPECT_EQ(f.find<QLabel>("lDoplneneSviatky")->text(), "Sviatky poznám len pre roky 1993 až 2099.");
+}
+
+TEST(NastavenieTest, ZavrietAfterFillingAYearLeavesTheHolidayFileAsItWas)
+{
+    Fixture f;
+    const std::string before = f.dir.read("sviatky.dat");
+    f.open();
+    fillYear(f, 2000);
+    EXPECT_GT(f.holidays().size(), 2);
+    f.close();
+    EXPECT_EQ(f.dir.read("sviatky.dat"), before);
 }
 
 TEST(NastavenieTest, OkWritesTheHiveTheMeterReads)

@@ -1,0 +1,13 @@
+#include "OffscreenGui.h"
+
+#include <cstdio>
+
+namespace evidor {
+
+void qtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "evidor-cli: %s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace evidor
