@@ -1,11 +1,11 @@
 // The bitmap check of the pictures a user picks (checkBitmapHeader on bytes, and checkBitmapFile
 // on the same bytes in a file): whatever it accepts can be drawn without reading past the file.
 #include "FuzzCheck.h"
-#include "platform/AtomicFile.h"
 #include "platform/BitmapFile.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -54,8 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(checkBitmapHeader(bytes, size).has_value() == h.has_value());
 
     // The same bytes as a file the user picked.
-    if (writeFileAtomically(scratchFile(), bytes))
-        return 0;
+    {
+        std::ofstream out(scratchFile(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            return 0;
+    }
     const BitmapCheck file = checkBitmapFile(scratchFile());
     FUZZ_CHECK(file.fault.has_value() != h.has_value());
     if (h) {
