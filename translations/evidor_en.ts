@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>Čas pripojenií v dňoch</source>
-        <translation>Connection time by weekday</translation>
+        <translation>Time by weekday</translation>
     </message>
     <message>
         <source>Cena pripojenia v dňoch</source>
-        <translation>Connection price by weekday</translation>
+        <translation>Price by weekday</translation>
     </message>
     <message>
         <source>Počet impulzov v dňoch</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Cena pripojenií v mesiacoch</source>
-        <translation>Connection price by month</translation>
+        <translation>Price by month</translation>
     </message>
     <message>
         <source>Pondelok</source>
@@ -487,6 +487,18 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>Posledné pásmo je víkendové pásmo tarify a musí ním ostať. Platnosť cez pracovné dni nastavte inému pásmu.</source>
         <translation>The last band is the tariff&apos;s weekend band and must stay so. Make another band valid on working days.</translation>
+    </message>
+    <message>
+        <source>sekunda.</source>
+        <translation>second.</translation>
+    </message>
+    <message>
+        <source>sekundy.</source>
+        <translation>seconds.</translation>
+    </message>
+    <message>
+        <source>sekúnd.</source>
+        <translation>seconds.</translation>
     </message>
 </context>
 <context>
@@ -802,7 +814,7 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>Pozadie</source>
-        <translation>Background</translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Sieť</source>
@@ -1033,11 +1045,11 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>Šírka:</source>
-        <translation>Width:</translation>
+        <translation>W:</translation>
     </message>
     <message>
         <source>Výška:</source>
-        <translation>Height:</translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source> zobrazovať</source>
@@ -1057,7 +1069,7 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>Obrázok pozadia</source>
-        <translation>Background picture</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>H/V</source>

@@ -1,5 +1,7 @@
 #include "settings/OperatingOptions.h"
 
+#include "platform/Texts.h"
+
 #include "settings/RegIniFile.h"
 
 #include <algorithm>
@@ -14,10 +16,10 @@ std::int32_t clampZdrzanie(std::int32_t seconds)
 std::string zdrzanieUnitWord(std::int32_t seconds)
 {
     if (seconds == 1)
-        return "sekunda.";
+        return tx("Evidor", "sekunda.");
     if (seconds >= 2 && seconds <= 4)
-        return "sekundy.";
-    return "sekúnd.";
+        return tx("Evidor", "sekundy.");
+    return tx("Evidor", "sekúnd.");
 }
 
 std::string quoteWavPath(std::string_view path)

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Translations.h"
+#include "draw/Translation.h"
 #include "platform/Language.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
@@ -35,12 +36,13 @@ public:
 
     StreamPrompts prompts{std::cerr};
 
-    /// The main window's context on a program directory, in the Slovak formats the pictures show.
+    /// The main window's context on a program directory, in the Slovak formats the pictures show;
+    /// English pictures take the environment's formats, as the program does.
     MainContext mainContext(const std::string& programDir)
     {
         MainContext ctx;
         ctx.prompts = &prompts;
-        ctx.regional = slovakRegional();
+        ctx.regional = languageInUse() == Language::Slovak ? slovakRegional() : systemRegional();
         ctx.programDir = programDir;
         return ctx;
     }
