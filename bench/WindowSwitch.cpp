@@ -1,6 +1,7 @@
 // Times what the user waits for in the main window on a big log (offscreen): the start-up
-// (loading the log and listing the current month) and switching to a whole year and back,
-// each with the grid repainted, with and without the columns' auto-size.
+// (loading the log and listing the current month) up to the grid's first paint, and switching
+// to a whole year and back, each with the grid repainted, with and without the columns'
+// auto-size.
 #include "app/Application.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -8,9 +9,28 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QSpinBox>
 
 #include <iostream>
+
+namespace {
+
+// Notes the first paint of the widget it watches.
+class FirstPaint : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        painted = painted || e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,9 +51,14 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     t.start();
     evidor::TfMain w(std::move(ctx));
+    FirstPaint firstPaint;
+    w.StringGrid1->viewport()->installEventFilter(&firstPaint);
     w.show();
-    QApplication::processEvents();
+    // The events that deliver the grid's first paint return after it is painted.
+    while (!firstPaint.painted && t.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     std::cout << "start-up_ms\t" << t.elapsed() << "\nrecords\t" << w.RecordCount() << '\n';
+    w.StringGrid1->viewport()->removeEventFilter(&firstPaint);
 
     auto timeSwitch = [&](const char* what, int index) {
         t.restart();

@@ -32,6 +32,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(r.Speed == ref[i].numbers[4]);
         FUZZ_CHECK(r.RowRecord == static_cast<std::int32_t>(i));
     }
+    // Split over threads at line boundaries, the parse gives the same records and messages.
+    LogParseOptions split;
+    split.threads = 3;
+    split.minBytesPerThread = 1;
+    const ConnectionLog threaded = ConnectionLog::parse(bytes, split);
+    FUZZ_CHECK(threaded.RecordCount == log.RecordCount);
+    FUZZ_CHECK(threaded.skippedCount == log.skippedCount);
+    FUZZ_CHECK(threaded.firstSkipped.lineNumber == log.firstSkipped.lineNumber);
+    FUZZ_CHECK(threaded.firstSkipped.text == log.firstSkipped.text);
+    for (std::int32_t k = 0; k < log.RecordCount; ++k) {
+        const T& a = log.Records[static_cast<std::size_t>(k)];
+        const T& b = threaded.Records[static_cast<std::size_t>(k)];
+        for (int t = 0; t < T::TextCount; ++t)
+            FUZZ_CHECK(a.textOffset[t] == b.textOffset[t] && a.textLength[t] == b.textLength[t]);
+        FUZZ_CHECK(a.Price == b.Price && a.Impulses == b.Impulses && a.Sent == b.Sent &&
+                   a.Received == b.Received && a.Speed == b.Speed && a.RowRecord == b.RowRecord);
+    }
     // What LoadLog then tells the user.
     if (log.skippedCount > 0) {
         FUZZ_CHECK(log.firstSkipped.lineNumber >= 1);

@@ -38,4 +38,60 @@ WholeFile readFileBytes(const std::string& path, std::size_t padding = 0);
 /// The whole file, or nothing when it is missing, a folder, or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
 
+/// Read-only memory holding a file's bytes: a mapping of the file, or bytes read into memory.
+/// `readable()` bytes from `data()` may be read: the file's own and, after them, the rest of the
+/// mapping's last page or the padding of a read. What lies past `size()` is not the file's.
+class FileView
+{
+public:
+    FileView() = default;
+    /// Takes over `bytes`, of which `size` are data and `readable` may be read.
+    FileView(LargeChars bytes, std::size_t size, std::size_t readable);
+    FileView(FileView&& other) noexcept;
+    FileView& operator=(FileView&& other) noexcept;
+    FileView(const FileView&) = delete;
+    FileView& operator=(const FileView&) = delete;
+    ~FileView();
+
+    const char* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+    std::size_t readable() const { return m_readable; }
+    bool mapped() const { return m_mapLength != 0; }
+    std::string_view view() const { return {m_data, m_size}; }
+
+    /// Tells that the bytes [from, to) are not needed for a while: where the file is mapped
+    /// (Linux), the whole pages among them leave the process's memory and are read from the
+    /// file again if touched. Their contents never change. Threads may call it on disjoint
+    /// ranges.
+    void dropPages(std::size_t from, std::size_t to) const noexcept;
+
+private:
+    void release() noexcept;
+    friend struct FileViewMaker;
+
+    const char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_readable = 0;
+    LargeChars m_bytes;          ///< the bytes read, when not mapped
+    std::size_t m_mapLength = 0; ///< the mapping's length, when mapped
+};
+
+/// A whole file as a FileView, or why there is none.
+struct MappedFile
+{
+    std::optional<ReadFault> fault;
+    std::string error;
+    FileView bytes;
+
+    explicit operator bool() const { return !fault; }
+};
+
+/// The whole of `path` in one snapshot without copying it: mapped read-only, of the size the
+/// file had when it was opened (a file that grows meanwhile gives what it held then). Where the
+/// file cannot be mapped it is read as `readFileBytes` does, with `padding` zero bytes after it.
+/// The same files are refused as by `readFileBytes`. The file is closed on return; the mapping
+/// lives as long as the view. `keepsAll`: every byte will be read and kept, so the pages are
+/// loaded at once; otherwise they come as they are first read.
+MappedFile mapFileBytes(const std::string& path, std::size_t padding = 0, bool keepsAll = true);
+
 } // namespace evidor

@@ -11,7 +11,10 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <new>
+#include <thread>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -38,48 +41,101 @@ constexpr std::size_t kPadding = 128;
 
 } // namespace
 
-ConnectionLog ConnectionLog::parse(std::string_view bytes)
+ConnectionLog ConnectionLog::parse(std::string_view bytes, const LogParseOptions& options)
 {
     LargeChars copy(static_cast<char*>(allocateLarge(bytes.size() + kPadding)));
     if (!bytes.empty())
         std::memcpy(copy.get(), bytes.data(), bytes.size());
     std::memset(copy.get() + bytes.size(), 0, kPadding);
-    return parse(std::move(copy), bytes.size(), kPadding);
+    return parse(FileView(std::move(copy), bytes.size(), bytes.size() + kPadding), options);
+}
+
+bool dateInPeriod(std::string_view date, PeriodKey period)
+{
+    auto digitsAt = [&](std::size_t from, std::size_t count, unsigned& value) {
+        value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            const unsigned d = static_cast<unsigned char>(date[i]) - unsigned{'0'};
+            if (d > 9)
+                return false;
+            value = value * 10 + d;
+        }
+        return true;
+    };
+    unsigned m = 0, y = 0;
+    if (date.size() < 10 || !digitsAt(3, 2, m) || !digitsAt(6, 4, y))
+        return false;
+    return y == period.year && (period.month == 0 || m == period.month);
 }
 
 namespace {
 
-// Blank bits of up to kWindow bytes at p: bit i is set when p[i] is a field separator or
-// i >= len. Reads kWindow bytes, so the buffer carries kPadding readable bytes past its end.
+// The separator bits of the kWindow bytes at p: bit i of `blank` is set when p[i] is a field
+// separator, of `lf` when it is a line feed. Reads kWindow bytes, so the fast path is taken
+// only where that many are readable.
 struct BlankMask
 {
-    std::uint64_t word[2];
+    std::uint64_t blank[2];
+    std::uint64_t lf[2];
+    std::uint64_t digit[2]; ///< bytes '0' to '9'
 
-    BlankMask(const char* p, std::size_t len)
+    explicit BlankMask(const char* p)
     {
 #ifdef __SSE2__
-        const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'),
-                      lf = _mm_set1_epi8('\n');
-        std::uint64_t bits[8];
+        const __m128i sp = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'),
+                      nl = _mm_set1_epi8('\n');
+        // Signed comparisons: bytes of 0x80 and above are below '0'.
+        const __m128i belowZero = _mm_set1_epi8('0' - 1), aboveNine = _mm_set1_epi8('9' + 1);
+        std::uint64_t bits[8], lfBits[8], digitBits[8];
         for (int c = 0; c < 8; ++c) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * c));
-            const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)),
-                                           _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+            const __m128i isLf = _mm_cmpeq_epi8(v, nl);
+            const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, sp), _mm_cmpeq_epi8(v, tab)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(v, cr), isLf));
+            const __m128i d = _mm_and_si128(_mm_cmpgt_epi8(v, belowZero), _mm_cmplt_epi8(v, aboveNine));
             bits[c] = static_cast<std::uint32_t>(_mm_movemask_epi8(m));
+            lfBits[c] = static_cast<std::uint32_t>(_mm_movemask_epi8(isLf));
+            digitBits[c] = static_cast<std::uint32_t>(_mm_movemask_epi8(d));
         }
-        word[0] = bits[0] | bits[1] << 16 | bits[2] << 32 | bits[3] << 48;
-        word[1] = bits[4] | bits[5] << 16 | bits[6] << 32 | bits[7] << 48;
+        auto join = [](const std::uint64_t* b) { return b[0] | b[1] << 16 | b[2] << 32 | b[3] << 48; };
+        blank[0] = join(bits);
+        blank[1] = join(bits + 4);
+        lf[0] = join(lfBits);
+        lf[1] = join(lfBits + 4);
+        digit[0] = join(digitBits);
+        digit[1] = join(digitBits + 4);
 #else
-        word[0] = word[1] = 0;
-        for (std::size_t i = 0; i < kWindow; ++i)
+        blank[0] = blank[1] = lf[0] = lf[1] = digit[0] = digit[1] = 0;
+        for (std::size_t i = 0; i < kWindow; ++i) {
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
             if (isBlank(p[i]))
-                word[i / 64] |= std::uint64_t{1} << (i % 64);
+                blank[i / 64] |= bit;
+            if (p[i] == '\n')
+                lf[i / 64] |= bit;
+            if (p[i] >= '0' && p[i] <= '9')
+                digit[i / 64] |= bit;
+        }
 #endif
+    }
+
+    /// Where the first line feed lies; kWindow when there is none in the window.
+    std::size_t firstLf() const
+    {
+        if (lf[0])
+            return static_cast<std::size_t>(std::countr_zero(lf[0]));
+        if (lf[1])
+            return 64 + static_cast<std::size_t>(std::countr_zero(lf[1]));
+        return kWindow;
+    }
+
+    /// Makes every bit at and past `len` blank.
+    void endAt(std::size_t len)
+    {
         if (len < 64) {
-            word[0] |= ~std::uint64_t{0} << len;
-            word[1] = ~std::uint64_t{0};
+            blank[0] |= ~std::uint64_t{0} << len;
+            blank[1] = ~std::uint64_t{0};
         } else if (len < 128) {
-            word[1] |= ~std::uint64_t{0} << (len - 64);
+            blank[1] |= ~std::uint64_t{0} << (len - 64);
         }
     }
 
@@ -92,6 +148,8 @@ struct RecordFields
     std::size_t start[10];
     std::size_t length[10];
     std::int64_t line[10];
+    /// Fields 5 to 9 are known to be plain digits, at most nine each: they convert.
+    bool plainNumbers = false;
 };
 
 // The fast path: the fields of a record that stands whole on one short line, from one blank
@@ -99,19 +157,19 @@ struct RecordFields
 // blanks after a non-blank; bits at and past the line's end are blank, so every token ends
 // inside the window. Returns the offset just past the tenth field from `line`, or 0 when the
 // line holds fewer than ten fields.
-inline std::size_t splitShortLine(const char* line, std::size_t lineLength, std::size_t offset,
+inline std::size_t splitShortLine(BlankMask mask, std::size_t lineLength, std::size_t offset,
                                   std::int64_t lineNumber, RecordFields& f)
 {
-    const BlankMask mask(line, lineLength);
-    const std::uint64_t blankLo = mask.word[0], blankHi = mask.word[1];
+    mask.endAt(lineLength);
+    const std::uint64_t blankLo = mask.blank[0], blankHi = mask.blank[1];
     std::uint64_t startLo = ~blankLo & ((blankLo << 1) | 1);
     std::uint64_t startHi = ~blankHi & ((blankHi << 1) | (blankLo >> 63));
     std::uint64_t endLo = blankLo & (~blankLo << 1);
     std::uint64_t endHi = blankHi & ((~blankHi << 1) | (~blankLo >> 63));
-    if (std::popcount(startLo) + std::popcount(startHi) < 10)
-        return 0;
     std::size_t last = 0;
     for (int field = 0; field < 10; ++field) {
+        if ((startLo | startHi) == 0)
+            return 0;
         const std::size_t s = startLo ? static_cast<std::size_t>(std::countr_zero(startLo))
                                       : 64 + static_cast<std::size_t>(std::countr_zero(startHi));
         if (startLo)
@@ -129,6 +187,22 @@ inline std::size_t splitShortLine(const char* line, std::size_t lineLength, std:
         f.line[field] = lineNumber;
         last = e;
     }
+    // From the fifth field's start to the ninth's end only digits and separators.
+    const std::size_t from = f.start[4] - offset, to = f.start[8] - offset + f.length[8];
+    auto span = [](std::size_t a, std::size_t b, std::size_t word) {
+        const std::size_t lo = std::clamp(a, word * 64, word * 64 + 64) - word * 64;
+        const std::size_t hi = std::clamp(b, word * 64, word * 64 + 64) - word * 64;
+        if (lo >= hi)
+            return std::uint64_t{0};
+        const std::uint64_t upTo = hi == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1;
+        return upTo & (~std::uint64_t{0} << lo);
+    };
+    const std::uint64_t need0 = span(from, to, 0), need1 = span(from, to, 1);
+    bool plain = ((mask.digit[0] | mask.blank[0]) & need0) == need0 &&
+                 ((mask.digit[1] | mask.blank[1]) & need1) == need1;
+    for (int field = 4; field < 9; ++field)
+        plain = plain && f.length[field] <= 9;
+    f.plainNumbers = plain;
     return last;
 }
 
@@ -163,6 +237,7 @@ struct TokenReader
     // The ten fields of a record that may run over several lines; false when the data ends first.
     bool split(RecordFields& f)
     {
+        f.plainNumbers = false;
         for (int field = 0; field < 10; ++field) {
             f.length[field] = next(f.start[field]);
             f.line[field] = line;
@@ -229,52 +304,103 @@ inline BadField buildRecord(const char* base, const RecordFields& f, std::size_t
 
 } // namespace
 
-ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::size_t padding)
+namespace {
+
+// The five number fields read, as far as a record left out of the period needs: whether they
+// convert, not their values. Up to nine digits always fit an int32.
+inline BadField checkNumbers(const char* base, const RecordFields& f)
 {
-    ConnectionLog log;
-    // Offsets are 32-bit to keep records small; a log beyond 4 GB is read up to that size.
-    size = std::min<std::size_t>(size, std::numeric_limits<std::uint32_t>::max());
-    log.m_buffer = std::move(buffer);
-    const char* const base = log.m_buffer.get();
+    if (f.plainNumbers)
+        return {};
+    for (int field = 4; field < 9; ++field) {
+        const char* text = base + f.start[field];
+        const std::size_t length = f.length[field];
+        bool plain = length <= 9;
+        for (std::size_t i = 0; i < length; ++i)
+            plain &= static_cast<unsigned char>(text[i]) - unsigned{'0'} <= 9;
+        if (!plain && !parseInt32(std::string_view(text, length)))
+            return {f.line[field], std::string_view(text, length)};
+    }
+    return {};
+}
 
-    // Only lines ended by a line feed count; the rest may still be being written.
-    const std::string_view all(base, size);
-    const auto lastLf = all.rfind('\n');
-    const std::size_t end = lastLf == std::string_view::npos ? 0 : lastLf + 1;
-    // A record takes at least 20 bytes (ten fields and their separators), so this never
-    // reallocates; the memory of records never made is not touched.
-    log.Records.reserve(end / 20 + 1);
+// What the parse of one stretch of whole lines gave. Lines and record numbers count from the
+// stretch's start; the merge makes them the log's.
+struct Stretch
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::int64_t lines = 0; ///< line feeds in the stretch
+    /// Where the whole log's records go: the records of the line feeds before the stretch are
+    /// at most as many, so the stretches never overlap. Without it (a period), `own` holds them.
+    TConnectionRecord* place = nullptr;
+    std::int32_t placeIndex = 0;
+    RecordArray own;
+    std::int32_t kept = 0;
+    std::vector<std::int32_t> numbers; ///< the records' numbers, when only a period is built
+    std::int32_t readRecords = 0;      ///< records that read, in the period or not
+    std::int64_t skippedCount = 0;
+    SkippedLine firstSkipped;
+    std::exception_ptr error;
+};
 
-    auto skip = [&](std::int64_t atLine, std::string_view what) {
-        if (log.skippedCount++ == 0)
-            log.firstSkipped = {atLine, std::string(what)};
+constexpr std::size_t kDropBlock = std::size_t{1} << 20;
+
+// Parses [begin, end) of the log, which starts where a record may start and ends after a line
+// feed. `readable` bytes from base may be read.
+void parseStretch(const FileView& view, std::size_t logEnd, const LogParseOptions& options, Stretch& out)
+{
+    const char* const base = view.data();
+    const std::size_t readable = view.readable();
+    // A period's parse gives back the memory of the lines it leaves out as it goes, so a long
+    // log never lies in memory whole; the pages of the records it keeps stay.
+    std::size_t dropFrom = out.begin;
+    auto dropUpTo = [&](std::size_t to) {
+        if (options.period && to - dropFrom >= kDropBlock) {
+            view.dropPages(dropFrom, to);
+            dropFrom = to;
+        }
     };
+    auto skip = [&](std::int64_t atLine, std::string_view what) {
+        if (out.skippedCount++ == 0)
+            out.firstSkipped = {atLine, std::string(what)};
+    };
+    const std::size_t end = out.end;
 
     // Every record consumes at least one line feed (its rest of line ends with one), so the
     // records never outnumber the lines ended by a line feed.
-    TokenReader in{base, end};
+    TokenReader in{base, end, out.begin};
     RecordFields fields;
     for (;;) {
         in.skipBlanks();
+        dropUpTo(in.pos);
         if (in.pos >= end)
             break;
 
         const std::size_t recordStart = in.pos;
         const std::int64_t recordLine = in.line;
-        // A whole record on one short line, the usual case, takes the fast path.
-        const char* lf = static_cast<const char*>(std::memchr(base + in.pos, '\n', end - in.pos));
-        const std::size_t lineLength = static_cast<std::size_t>(lf - (base + in.pos));
+        // A whole record on one short line, the usual case, takes the fast path. The line feed
+        // at end - 1 ends every line of the stretch.
+        const char* lf = nullptr;
         std::size_t fastEnd = 0;
-        if (lineLength < BlankMask::kWindow && in.pos + BlankMask::kWindow <= size + padding)
-            fastEnd = splitShortLine(base + in.pos, lineLength, in.pos, in.line, fields);
+        if (in.pos + BlankMask::kWindow <= readable) {
+            const BlankMask mask(base + in.pos);
+            const std::size_t lineLength = mask.firstLf();
+            if (lineLength < BlankMask::kWindow) {
+                lf = base + in.pos + lineLength;
+                fastEnd = splitShortLine(mask, lineLength, in.pos, in.line, fields);
+            }
+        }
+        if (!lf)
+            lf = static_cast<const char*>(std::memchr(base + in.pos, '\n', end - in.pos));
         if (fastEnd != 0) {
             in.pos += fastEnd;
         } else if (in.split(fields)) {
             lf = static_cast<const char*>(std::memchr(base + in.pos, '\n', end - in.pos));
         } else {
             // A last line with fewer than ten fields: nothing to make a record of. It is named
-            // by what it holds.
-            std::string_view partial(base + recordStart, end - recordStart);
+            // by what it holds. Only the log's last stretch can end so.
+            std::string_view partial(base + recordStart, logEnd - recordStart);
             while (!partial.empty() && isBlank(partial.back()))
                 partial.remove_suffix(1);
             skip(recordLine, partial.substr(0, 80));
@@ -282,19 +408,229 @@ ConnectionLog ConnectionLog::parse(LargeChars buffer, std::size_t size, std::siz
         }
 
         const std::size_t lineEnd = static_cast<std::size_t>(lf - base) + 1;
-        TConnectionRecord rec;
-        const BadField bad = buildRecord(base, fields, in.pos, lineEnd, rec);
+        const std::size_t restBegin = in.pos;
         in.pos = lineEnd;
         ++in.line;
+        if (options.period &&
+            !dateInPeriod(std::string_view(base + fields.start[0], fields.length[0]), *options.period)) {
+            // Out of the period: only whether it reads matters, for the numbers and the messages.
+            const BadField bad = checkNumbers(base, fields);
+            if (bad.line != 0)
+                skip(bad.line, bad.text);
+            else
+                ++out.readRecords;
+            continue;
+        }
+        TConnectionRecord rec;
+        const BadField bad = buildRecord(base, fields, restBegin, lineEnd, rec);
         if (bad.line != 0) {
             skip(bad.line, bad.text);
             continue;
         }
-        rec.RowRecord = static_cast<std::int32_t>(log.Records.size());
-        log.Records.push_back(rec);
+        if (out.place) {
+            rec.RowRecord = out.placeIndex + out.kept;
+            ::new (static_cast<void*>(out.place + out.kept)) TConnectionRecord(rec);
+        } else {
+            rec.RowRecord = out.kept;
+            out.own.push_back(rec);
+        }
+        ++out.kept;
+        if (options.period) {
+            out.numbers.push_back(out.readRecords);
+            dropUpTo(recordStart);
+            dropFrom = lineEnd;
+        }
+        ++out.readRecords;
     }
-    log.RecordCount = static_cast<std::int32_t>(log.Records.size());
+    out.lines = in.line - 1;
+}
+
+// Line feeds in [p, p + n).
+std::size_t countLineFeeds(const char* p, std::size_t n)
+{
+    std::size_t count = 0;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Per-byte counters of up to 255 blocks, summed with the sum of absolute differences.
+    const __m128i nl = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    while (n - i >= 16) {
+        const std::size_t blocks = std::min<std::size_t>((n - i) / 16, 255);
+        __m128i acc = zero;
+        for (std::size_t b = 0; b < blocks; ++b, i += 16)
+            acc = _mm_sub_epi8(acc,
+                               _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), nl));
+        const __m128i sums = _mm_sad_epu8(acc, zero);
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
+    for (; i < n; ++i)
+        count += p[i] == '\n';
+    return count;
+}
+
+// Runs `work` on every stretch, the first in this thread and each other in a thread of its own.
+template <class Work> void onEveryStretch(std::vector<Stretch>& stretches, Work work)
+{
+    auto run = [&](Stretch& s) {
+        try {
+            work(s);
+        } catch (...) {
+            s.error = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(stretches.size() - 1);
+        for (std::size_t i = 1; i < stretches.size(); ++i)
+            workers.emplace_back(run, std::ref(stretches[i]));
+        run(stretches[0]);
+    }
+    for (const Stretch& s : stretches)
+        if (s.error)
+            std::rethrow_exception(s.error);
+}
+
+// Fields on the line [p, lineEnd), counted up to ten.
+std::size_t fieldsOnLine(const char* p, std::size_t lineLength)
+{
+    std::size_t fields = 0;
+    bool inField = false;
+    for (std::size_t i = 0; i < lineLength && fields < 10; ++i) {
+        const bool blank = isBlank(p[i]);
+        fields += !blank && !inField;
+        inField = !blank;
+    }
+    return fields;
+}
+
+// A split point at or after `from`: just after a line of ten fields or more. Whatever record
+// reaches such a line ends on it (it lacks at most ten fields), so the next record starts on
+// the following line, as the one-pass reading would start it. `end` when there is none.
+std::size_t splitAfter(const char* base, std::size_t from, std::size_t end)
+{
+    const char* lf = static_cast<const char*>(std::memchr(base + from, '\n', end - from));
+    if (!lf)
+        return end;
+    std::size_t p = static_cast<std::size_t>(lf - base) + 1;
+    while (p < end) {
+        lf = static_cast<const char*>(std::memchr(base + p, '\n', end - p));
+        const std::size_t lineEnd = static_cast<std::size_t>(lf - base) + 1;
+        if (fieldsOnLine(base + p, lineEnd - 1 - p) >= 10)
+            return lineEnd;
+        p = lineEnd;
+    }
+    return end;
+}
+
+unsigned threadsFor(const LogParseOptions& options, std::size_t bytes)
+{
+    unsigned threads = options.threads;
+    if (threads == 0)
+        threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxParseThreads);
+    const std::size_t worth = bytes / std::max<std::size_t>(options.minBytesPerThread, 1);
+    return static_cast<unsigned>(std::clamp<std::size_t>(worth, 1, threads));
+}
+
+} // namespace
+
+ConnectionLog ConnectionLog::parse(FileView buffer, const LogParseOptions& options)
+{
+    ConnectionLog log;
+    log.m_buffer = std::move(buffer);
+    const char* const base = log.m_buffer.data();
+    // Offsets are 32-bit to keep records small; a log beyond 4 GB is read up to that size.
+    const std::size_t size =
+        std::min<std::size_t>(log.m_buffer.size(), std::numeric_limits<std::uint32_t>::max());
+    if (size == 0)
+        return log;
+
+    // Only lines ended by a line feed count; the rest may still be being written.
+    const std::string_view all(base, size);
+    const auto lastLf = all.rfind('\n');
+    const std::size_t end = lastLf == std::string_view::npos ? 0 : lastLf + 1;
+
+    // Stretches of whole lines, one a thread, each starting where the one-pass reading starts
+    // a record.
+    const unsigned threads = threadsFor(options, end);
+    std::vector<Stretch> stretches(1);
+    for (unsigned t = 1; t < threads; ++t) {
+        const std::size_t at = splitAfter(base, std::max(end / threads * t, stretches.back().begin), end);
+        if (at >= end)
+            break;
+        stretches.back().end = at;
+        stretches.emplace_back().begin = at;
+    }
+    stretches.back().end = end;
+
+    if (!options.period) {
+        // The whole log: its line feeds, counted first, are the most records each stretch can
+        // hold, so every stretch is parsed straight into its place in one array; only memory
+        // that records are written to is touched.
+        onEveryStretch(stretches, [&](Stretch& s) {
+            s.lines = static_cast<std::int64_t>(countLineFeeds(base + s.begin, s.end - s.begin));
+        });
+        // A record also takes at least 20 bytes (ten fields and their separators).
+        std::size_t room = 0;
+        for (Stretch& s : stretches) {
+            s.placeIndex = static_cast<std::int32_t>(room);
+            room += std::min(static_cast<std::size_t>(s.lines), (s.end - s.begin) / 20 + 1);
+        }
+        log.Records.reserve(room);
+        for (Stretch& s : stretches)
+            s.place = log.Records.m_data.get() + s.placeIndex;
+    }
+    onEveryStretch(stretches, [&](Stretch& s) { parseStretch(log.m_buffer, end, options, s); });
+
+    // The stretches in file order, as one pass would have made them.
+    std::int64_t lineBase = 0;
+    std::int32_t numberBase = 0;
+    std::int32_t records = 0;
+    for (Stretch& s : stretches) {
+        if (s.skippedCount > 0 && log.skippedCount == 0)
+            log.firstSkipped = {s.firstSkipped.lineNumber + lineBase, std::move(s.firstSkipped.text)};
+        log.skippedCount += s.skippedCount;
+        if (s.place) {
+            // Lines that made no record (blank, left out, or part of a longer record) leave a
+            // gap before the next stretch's records.
+            if (s.placeIndex != records) {
+                TConnectionRecord* to = log.Records.m_data.get() + records;
+                std::memmove(static_cast<void*>(to), s.place,
+                             static_cast<std::size_t>(s.kept) * sizeof(TConnectionRecord));
+                for (std::int32_t k = 0; k < s.kept; ++k)
+                    to[k].RowRecord = records + k;
+            }
+        } else {
+            if (log.Records.m_capacity < static_cast<std::size_t>(records + s.kept))
+                log.Records.reserve(static_cast<std::size_t>(records + s.kept));
+            for (TConnectionRecord rec : s.own) {
+                rec.RowRecord += records;
+                log.Records.push_back(rec);
+            }
+            for (const std::int32_t n : s.numbers)
+                log.m_numbers.push_back(n + numberBase);
+        }
+        records += s.kept;
+        lineBase += s.lines;
+        numberBase += s.readRecords;
+    }
+    log.Records.m_size = static_cast<std::size_t>(records);
+    log.RecordCount = records;
     return log;
+}
+
+void RecordArray::reserve(std::size_t n)
+{
+    if (n <= m_capacity)
+        return;
+    if (n > static_cast<std::size_t>(-1) / sizeof(TConnectionRecord))
+        throw std::bad_array_new_length();
+    std::unique_ptr<TConnectionRecord, Free> bigger(
+        static_cast<TConnectionRecord*>(allocateLarge(n * sizeof(TConnectionRecord))));
+    if (m_size > 0)
+        std::memcpy(static_cast<void*>(bigger.get()), m_data.get(), m_size * sizeof(TConnectionRecord));
+    m_data = std::move(bigger);
+    m_capacity = n;
 }
 
 std::string skippedLinesMessage(const ConnectionLog& log)
@@ -306,15 +642,27 @@ std::string skippedLinesMessage(const ConnectionLog& log)
                      cp1250ToUtf8(log.firstSkipped.text)});
 }
 
-ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts)
+ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts, const LogParseOptions& options)
 {
     // One snapshot of a log the meter may be appending to; a folder of that name is no log.
-    WholeFile file = readFileBytes(joinPath(programDir, "evidor.log"), kPadding);
+    // A period's records are used and dropped at once: the file is mapped, not copied. The
+    // whole log is kept for the program's run, and a mapping would hold the file as long (on
+    // Windows it could be neither deleted nor cut, elsewhere cutting it would make the pages
+    // unreadable): it is read into memory.
+    const std::string path = joinPath(programDir, "evidor.log");
+    MappedFile file;
+    if (options.period) {
+        file = mapFileBytes(path, kPadding, false);
+    } else if (WholeFile read = readFileBytes(path, kPadding)) {
+        file.bytes = FileView(std::move(read.bytes), read.size, read.size + kPadding);
+    } else {
+        file.fault = read.fault;
+    }
     if (!file) {
         prompts.message(tx("Evidor", "Neexistuje subor evidor.log"));
         return {};
     }
-    ConnectionLog log = ConnectionLog::parse(std::move(file.bytes), file.size, kPadding);
+    ConnectionLog log = ConnectionLog::parse(std::move(file.bytes), options);
     if (log.skippedCount > 0)
         prompts.message(skippedLinesMessage(log));
     return log;

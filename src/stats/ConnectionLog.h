@@ -2,11 +2,14 @@
 
 #include "platform/LargeBuffer.h"
 #include "platform/Prompts.h"
+#include "platform/WholeFile.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace evidor {
@@ -50,11 +53,86 @@ struct SkippedLine
     std::string text;            ///< the offending number or the incomplete record (Windows-1250)
 };
 
+/// A billing period: a month of a year, or the whole year when `month` is 0.
+struct PeriodKey
+{
+    std::uint16_t month = 0;
+    std::uint16_t year = 0;
+};
+
+/// Whether a record's `Date` text falls into the period: characters 4-5 are its month, 7-10 its
+/// year. A date that is not of that fixed form falls into no period.
+bool dateInPeriod(std::string_view date, PeriodKey period);
+
+/// How a log is parsed.
+struct LogParseOptions
+{
+    /// Only the records of this period are built. The other lines are still checked, so the
+    /// lines left out and the records' numbers are those of the whole log.
+    std::optional<PeriodKey> period;
+    /// Threads that share the work, split at line boundaries; 0 takes one per core, at most
+    /// kMaxParseThreads. The records and messages are the same for any number.
+    unsigned threads = 0;
+    /// The fewest bytes worth a thread of their own.
+    std::size_t minBytesPerThread = std::size_t{1} << 20;
+};
+
+inline constexpr unsigned kMaxParseThreads = 4;
+
+/// The records of a log in one block of large-buffer memory of which only what is written is
+/// ever touched, so threads can parse a long log straight into its place.
+class RecordArray
+{
+public:
+    RecordArray() = default;
+    RecordArray(RecordArray&& other) noexcept
+        : m_data(std::move(other.m_data)), m_size(std::exchange(other.m_size, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0))
+    {
+    }
+    RecordArray& operator=(RecordArray&& other) noexcept
+    {
+        m_data = std::move(other.m_data);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        return *this;
+    }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    TConnectionRecord& operator[](std::size_t i) { return m_data.get()[i]; }
+    const TConnectionRecord& operator[](std::size_t i) const { return m_data.get()[i]; }
+    TConnectionRecord* begin() { return m_data.get(); }
+    TConnectionRecord* end() { return m_data.get() + m_size; }
+    const TConnectionRecord* begin() const { return m_data.get(); }
+    const TConnectionRecord* end() const { return m_data.get() + m_size; }
+
+    /// Room for `n` records; the records held are kept.
+    void reserve(std::size_t n);
+    void push_back(const TConnectionRecord& r)
+    {
+        if (m_size == m_capacity)
+            reserve(m_capacity < 16 ? 16 : m_capacity * 2);
+        ::new (static_cast<void*>(m_data.get() + m_size)) TConnectionRecord(r);
+        ++m_size;
+    }
+
+private:
+    friend class ConnectionLog;
+    struct Free
+    {
+        void operator()(TConnectionRecord* p) const noexcept { freeLarge(p); }
+    };
+    std::unique_ptr<TConnectionRecord, Free> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 /// The whole log in memory: the text buffer and the records that point into it.
 class ConnectionLog
 {
 public:
-    std::vector<TConnectionRecord, LargeAllocator<TConnectionRecord>> Records;
+    RecordArray Records;
     std::int32_t RecordCount = 0;
 
     /// Lines left out because a numeric field did not convert (how many, and the first).
@@ -64,28 +142,38 @@ public:
     /// A record's text in the file's encoding (Windows-1250), valid as long as the log lives.
     std::string_view text(const TConnectionRecord& r, TConnectionRecord::Text t) const
     {
-        return {m_buffer.get() + r.textOffset[t], r.textLength[t]};
+        return {m_buffer.data() + r.textOffset[t], r.textLength[t]};
     }
     std::string_view text(std::int32_t index, TConnectionRecord::Text t) const
     {
         return text(Records[static_cast<std::size_t>(index)], t);
     }
 
+    /// The record's number among all records of the log, counted from 0, which messages show
+    /// counted from 1: its index, unless only a period's records were built.
+    std::int32_t recordNumber(std::int32_t index) const
+    {
+        return m_numbers.empty() ? index : m_numbers[static_cast<std::size_t>(index)];
+    }
+
     /// Parses the bytes of a log (what a reading of the file gave) into records.
     /// Only lines ended by a line feed are read: an unterminated last line may still be being
     /// written by the meter.
-    static ConnectionLog parse(std::string_view bytes);
-    /// The same, taking over a buffer of `size` bytes followed by `padding` readable bytes.
-    static ConnectionLog parse(LargeChars buffer, std::size_t size, std::size_t padding);
+    static ConnectionLog parse(std::string_view bytes, const LogParseOptions& options = {});
+    /// The same, taking over the bytes of the file.
+    static ConnectionLog parse(FileView bytes, const LogParseOptions& options = {});
 
 private:
-    LargeChars m_buffer;
+    FileView m_buffer;
+    std::vector<std::int32_t> m_numbers; ///< the records' numbers when only a period was built
 };
 
 /// Reads `ProgramDir`/evidor.log. A missing or unreadable log: "Neexistuje subor evidor.log"
 /// and no records. Lines with a numeric field that is not a decimal int32 are left out and
-/// named in one message after loading.
-ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts);
+/// named in one message after loading. For a period the file is mapped, not copied, and only
+/// that period's records are built; the whole log is read into memory, so nothing holds the
+/// file while the log lives.
+ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts, const LogParseOptions& options = {});
 
 /// The message that names the lines `LoadLog` left out, in UTF-8.
 std::string skippedLinesMessage(const ConnectionLog& log);

@@ -36,31 +36,9 @@ std::string periodLabel(int monthIndex, int year)
     return tx(kMonthItems[static_cast<std::size_t>(monthIndex)]) + "  " + std::to_string(year);
 }
 
-namespace {
-
-bool digitsAt(std::string_view s, std::size_t from, std::size_t count, unsigned& value)
-{
-    value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        const char c = s[i];
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    return true;
-}
-
-} // namespace
-
 bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std::uint16_t year)
 {
-    const std::string_view date = log.text(i, TConnectionRecord::Date);
-    unsigned m = 0, y = 0;
-    if (date.size() < 10 || !digitsAt(date, 3, 2, m) || !digitsAt(date, 6, 4, y))
-        return false;
-    if (month == 0)
-        return y == year;
-    return m == month && y == year;
+    return dateInPeriod(log.text(i, TConnectionRecord::Date), {month, year});
 }
 
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
@@ -83,7 +61,7 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
         if (const auto seconds = parseDurationSeconds(log.text(rec, TConnectionRecord::Duration), rs))
             t.Seconds += *seconds;
         else
-            res.unreadableDurations.push_back({r, i});
+            res.unreadableDurations.push_back({r, log.recordNumber(i)});
     }
     res.rows = r;
 

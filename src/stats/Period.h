@@ -44,7 +44,8 @@ struct PeriodLabels
     std::string PriemRychlost;
 };
 
-/// A grid row and the index of the record it shows.
+/// A grid row and the number of the record it shows among all records of the log
+/// (`ConnectionLog::recordNumber`).
 struct RowRef
 {
     std::int32_t row = 0;

@@ -312,7 +312,7 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
         const auto span = k >= 0 && k < log.RecordCount ? connectionSpan(log, k, rs) : std::nullopt;
         if (!span) {
             ++summary.unreadable;
-            unreadable.push_back({r, k});
+            unreadable.push_back({r, k >= 0 && k < log.RecordCount ? log.recordNumber(k) : k});
             continue;
         }
         const auto& [start, end] = *span;
@@ -334,7 +334,7 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
             continue;
         m_prompts.beep();
         host.makeRowCurrent(r);
-        m_prompts.messageBox(mismatchText(r, k, w, rs), mismatchCaption(m_tariffName),
+        m_prompts.messageBox(mismatchText(r, log.recordNumber(k), w, rs), mismatchCaption(m_tariffName),
                              IPrompts::Icon::Warning, IPrompts::Buttons::Ok);
     }
     if (!unreadable.empty())

@@ -197,7 +197,8 @@ private:
     bool m_cachedWeekendDay = false;
 };
 
-/// The validation report's text and caption.
+/// The validation report's text and caption; `record` is the record's number in the whole log
+/// (`ConnectionLog::recordNumber`).
 std::string mismatchText(std::int32_t row, std::int32_t record, const WalkResult& computed,
                          const RegionalSettings& rs);
 std::string mismatchCaption(const std::string& tariffFileName);

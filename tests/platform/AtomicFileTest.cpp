@@ -1,8 +1,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/NativePath.h"
+#include "platform/WholeFile.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -265,5 +267,48 @@ TEST(WholeFileTest, RefusesWhatIsNoFile)
         EXPECT_EQ(file.fault, c.fault) << c.path;
         EXPECT_FALSE(file.error.empty());
         EXPECT_FALSE(readWholeFile(c.path)) << c.path;
+        const MappedFile mapped = mapFileBytes(c.path, 8);
+        ASSERT_FALSE(mapped) << c.path;
+        EXPECT_EQ(mapped.fault, c.fault) << c.path;
+        EXPECT_FALSE(mapped.error.empty());
     }
+}
+
+TEST(WholeFileTest, MapsTheFileAsItWasWhenOpened)
+{
+    test::TempDir dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 20000; ++i)
+        bytes += std::to_string(i) + (i % 7 ? " " : "\r\n");
+    dir.write("log", bytes);
+    for (const bool keepsAll : {true, false}) {
+        dir.write("log", bytes);
+        MappedFile file = mapFileBytes(dir.file("log"), 16, keepsAll);
+        ASSERT_TRUE(file) << file.error;
+        EXPECT_TRUE(file.bytes.mapped());
+        EXPECT_TRUE(file.bytes.view() == bytes);
+        EXPECT_GE(file.bytes.readable(), file.bytes.size());
+        // What the meter appends later is not part of the snapshot.
+        {
+            std::ofstream(pathFromUtf8(dir.file("log")), std::ios::binary | std::ios::app) << "appended\n";
+        }
+        EXPECT_TRUE(file.bytes.view() == bytes);
+        // Pages given back read the same when touched again.
+        file.bytes.dropPages(0, file.bytes.size());
+        EXPECT_TRUE(file.bytes.view() == bytes);
+        // A view moved on keeps the bytes; the one it came from holds none.
+        FileView moved = std::move(file.bytes);
+        EXPECT_TRUE(moved.view() == bytes);
+        EXPECT_EQ(file.bytes.size(), 0u);
+        // The file is rewritten above only once no view maps it: Windows refuses to cut a
+        // mapped file.
+    }
+
+    // An empty file has nothing to map and is read, with its padding.
+    dir.write("empty", "");
+    const MappedFile empty = mapFileBytes(dir.file("empty"), 4);
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty.bytes.mapped());
+    EXPECT_EQ(empty.bytes.size(), 0u);
+    EXPECT_EQ(empty.bytes.readable(), 4u);
 }

@@ -1,4 +1,5 @@
 #include "stats/ConnectionLog.h"
+#include "stats/Period.h"
 #include "support/RecordingPrompts.h"
 #include "support/ReferenceLog.h"
 #include "support/TempDir.h"
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 
 using namespace evidor;
 using T = TConnectionRecord;
@@ -233,5 +235,210 @@ TEST(ConnectionLogTest, AgreesWithAPlainReadingOnRandomLogs)
             EXPECT_EQ(r.Received, ref[i].numbers[3]);
             EXPECT_EQ(r.Speed, ref[i].numbers[4]);
         }
+    }
+}
+
+namespace {
+
+// Random logs with what a long-lived log gathers: damaged numbers, records whose fields run on
+// over several lines, blank lines, long lines, CR LF and LF, and sometimes an incomplete last
+// record or a last line without its line feed. Dates fall into three years.
+std::string randomLog(std::mt19937& rng, int lines)
+{
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    const std::string badNumbers[] = {"12x", "99999999999", "-", "2147483648", "\x01"};
+    const std::string goodNumbers[] = {"0", "-5", "+7", "0000000000012", "2147483647", "-2147483648"};
+    std::string bytes;
+    for (int l = 0; l < lines; ++l) {
+        const std::string eol = pick(3) == 0 ? "\r\n" : "\n";
+        if (pick(15) == 0) {
+            bytes += pick(2) ? eol : " \t" + eol;
+            continue;
+        }
+        std::vector<std::string> f = {two(1 + pick(28)) + "." + two(1 + pick(12)) + "." +
+                                          std::to_string(1999 + pick(3)),
+                                      two(pick(24)) + ":" + two(pick(60)) + ":00", "Po",
+                                      std::to_string(pick(3)) + ":" + two(pick(60)) + ":" + two(pick(60))};
+        for (int n = 0; n < 5; ++n)
+            f.push_back(pick(12) == 0 ? goodNumbers[pick(6)] : std::to_string(pick(100000)));
+        f.push_back(std::to_string(pick(100)));
+        if (pick(25) == 0)
+            f[4 + static_cast<std::size_t>(pick(5))] = badNumbers[pick(5)];
+        if (pick(30) == 0)
+            f[0] = pick(2) ? "1.5.2000" : "2000-05-15";
+        std::string line;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            line += f[i];
+            // Now and then the fields run on to the next line.
+            line += pick(40) == 0 ? eol : (pick(10) == 0 ? "\t " : " ");
+        }
+        line += pick(20) == 0 ? std::string(static_cast<std::size_t>(60 + pick(120)), 'P') : "Net Provider";
+        bytes += line + eol;
+    }
+    switch (pick(4)) {
+    case 0:
+        bytes += "01.01.2000 10:00:00 Po 0:00:01 1 1 1 1 1 1 unterminated";
+        break;
+    case 1:
+        bytes += "01.01.2000 10:00:00 Po 0:00:01\n";
+        break;
+    default:
+        break;
+    }
+    return bytes;
+}
+
+void expectSameLog(const ConnectionLog& a, const ConnectionLog& b, const std::string& what)
+{
+    ASSERT_EQ(a.RecordCount, b.RecordCount) << what;
+    ASSERT_EQ(a.Records.size(), b.Records.size()) << what;
+    EXPECT_EQ(a.skippedCount, b.skippedCount) << what;
+    EXPECT_EQ(a.firstSkipped.lineNumber, b.firstSkipped.lineNumber) << what;
+    EXPECT_EQ(a.firstSkipped.text, b.firstSkipped.text) << what;
+    for (std::int32_t k = 0; k < a.RecordCount; ++k) {
+        const T& x = a.Records[static_cast<std::size_t>(k)];
+        const T& y = b.Records[static_cast<std::size_t>(k)];
+        for (int t = 0; t < T::TextCount; ++t)
+            ASSERT_EQ(a.text(x, static_cast<T::Text>(t)), b.text(y, static_cast<T::Text>(t))) << what << k;
+        ASSERT_EQ(std::tie(x.Price, x.Impulses, x.Sent, x.Received, x.Speed, x.RowRecord),
+                  std::tie(y.Price, y.Impulses, y.Sent, y.Received, y.Speed, y.RowRecord))
+            << what << k;
+        ASSERT_EQ(a.recordNumber(k), b.recordNumber(k)) << what << k;
+    }
+}
+
+LogParseOptions threadsOf(unsigned threads, std::optional<PeriodKey> period = std::nullopt)
+{
+    LogParseOptions o;
+    o.threads = threads;
+    o.minBytesPerThread = 1; // split even the smallest log
+    o.period = period;
+    return o;
+}
+
+} // namespace
+
+TEST(ConnectionLogTest, ThreadsGiveTheRecordsAndMessagesOfOnePass)
+{
+    std::mt19937 rng(2468);
+    for (int round = 0; round < 200; ++round) {
+        const std::string bytes = randomLog(rng, 1 + static_cast<int>(rng() % 60));
+        const auto one = ConnectionLog::parse(bytes, threadsOf(1));
+        for (unsigned threads : {2u, 3u, 4u, 8u})
+            expectSameLog(ConnectionLog::parse(bytes, threadsOf(threads)), one,
+                          std::to_string(threads) + " threads on\n" + bytes);
+        // The default, one thread a core, on a log long enough to be split.
+        if (round == 0) {
+            std::string big;
+            while (big.size() < 3 * LogParseOptions{}.minBytesPerThread)
+                big += randomLog(rng, 500);
+            expectSameLog(ConnectionLog::parse(big), ConnectionLog::parse(big, threadsOf(1)), "a long log");
+        }
+    }
+}
+
+TEST(ConnectionLogTest, APeriodBuildsOnlyItsRecordsNumberedAsInTheWholeLog)
+{
+    const auto sk = slovakRegional();
+    std::mt19937 rng(1357);
+    for (int round = 0; round < 100; ++round) {
+        const std::string bytes = randomLog(rng, 1 + static_cast<int>(rng() % 80));
+        auto whole = ConnectionLog::parse(bytes, threadsOf(1));
+        for (const PeriodKey period :
+             {PeriodKey{0, 2000}, PeriodKey{5, 2000}, PeriodKey{12, 1999}, PeriodKey{0, 1998}}) {
+            for (unsigned threads : {1u, 3u}) {
+                auto part = ConnectionLog::parse(bytes, threadsOf(threads, period));
+                const std::string what = "period " + std::to_string(period.month) + "/" +
+                                         std::to_string(period.year) + ", " + std::to_string(threads) +
+                                         " threads on\n" + bytes;
+                // The messages name the same lines as the whole log's.
+                EXPECT_EQ(part.skippedCount, whole.skippedCount) << what;
+                EXPECT_EQ(part.firstSkipped.lineNumber, whole.firstSkipped.lineNumber) << what;
+                EXPECT_EQ(part.firstSkipped.text, whole.firstSkipped.text) << what;
+                // The records are the period's of the whole log, in order, with their numbers.
+                std::vector<std::int32_t> inPeriod;
+                for (std::int32_t k = 0; k < whole.RecordCount; ++k)
+                    if (InPeriod(whole, k, period.month, period.year))
+                        inPeriod.push_back(k);
+                ASSERT_EQ(part.RecordCount, static_cast<std::int32_t>(inPeriod.size())) << what;
+                for (std::int32_t k = 0; k < part.RecordCount; ++k) {
+                    const T& x = part.Records[static_cast<std::size_t>(k)];
+                    const T& y =
+                        whole.Records[static_cast<std::size_t>(inPeriod[static_cast<std::size_t>(k)])];
+                    ASSERT_EQ(part.recordNumber(k), inPeriod[static_cast<std::size_t>(k)]) << what;
+                    EXPECT_EQ(x.RowRecord, k) << what;
+                    for (int t = 0; t < T::TextCount; ++t)
+                        ASSERT_EQ(part.text(x, static_cast<T::Text>(t)),
+                                  whole.text(y, static_cast<T::Text>(t)))
+                            << what;
+                    ASSERT_EQ(std::tie(x.Price, x.Impulses, x.Sent, x.Received, x.Speed),
+                              std::tie(y.Price, y.Impulses, y.Sent, y.Received, y.Speed))
+                        << what;
+                }
+                // The period's listing, its totals and its messages are the whole log's.
+                const PeriodResult a = ShowPeriod(part, period.month, period.year, sk);
+                const PeriodResult b = ShowPeriod(whole, period.month, period.year, sk);
+                EXPECT_EQ(a.rows, b.rows) << what;
+                EXPECT_EQ(std::tie(a.labels.lCelkovyCas, a.labels.Impulzy, a.labels.CelkovaSuma,
+                                   a.labels.CelkovoPrijate, a.labels.CelkovoOdoslane, a.labels.PriemRychlost),
+                          std::tie(b.labels.lCelkovyCas, b.labels.Impulzy, b.labels.CelkovaSuma,
+                                   b.labels.CelkovoPrijate, b.labels.CelkovoOdoslane, b.labels.PriemRychlost))
+                    << what;
+                EXPECT_EQ(unreadableDurationsMessage(a.unreadableDurations),
+                          unreadableDurationsMessage(b.unreadableDurations))
+                    << what;
+                for (std::int32_t r = 1; r <= a.rows; ++r)
+                    for (int c = 0; c < 10; ++c)
+                        ASSERT_EQ(gridCell(part, recordOfRow(part, r), c, sk),
+                                  gridCell(whole, recordOfRow(whole, r), c, sk))
+                            << what;
+            }
+        }
+    }
+}
+
+TEST(ConnectionLogTest, LoadLogMapsTheFileAndTellsTheSameForAPeriod)
+{
+    test::TempDir dir;
+    dir.write("evidor.log",
+              std::string(kLine1) + "x x x x y 1 1 1 1 1 z\n" + kLine2 + "03.05.1999 10:00:00 Po 0:01:00");
+    test::RecordingPrompts whole, part;
+    const auto all = LoadLog(dir.path(), whole);
+    LogParseOptions may;
+    may.period = PeriodKey{5, 2000};
+    const auto period = LoadLog(dir.path(), part, may);
+    EXPECT_EQ(isps(all), (std::vector<std::string>{"Slovanet a.s.", "EuroWeb"}));
+    EXPECT_EQ(isps(period), isps(all));
+    EXPECT_EQ(part.texts(), whole.texts());
+    ASSERT_EQ(whole.shown.size(), 1u);
+    EXPECT_NE(whole.shown[0].text.find("(1). Prvý z nich je riadok 2: \"y\""), std::string::npos);
+
+    may.period = PeriodKey{6, 2000};
+    const auto june = LoadLog(dir.path(), part, may);
+    EXPECT_EQ(june.RecordCount, 0);
+}
+
+TEST(ConnectionLogTest, AMappedLogEndingAtAPagesEndReadsToItsLastLine)
+{
+    // The line splitter looks 128 bytes ahead; a mapping ends with its last page. Lines of 64
+    // bytes, 1024 of them, end exactly at the end of a page of 4 KB, 16 KB or 64 KB.
+    std::string line = "01.05.2000 10:20:00 So 0:30:00 500 5 1000 2000 33600 45 Isp";
+    line += std::string(63 - line.size(), 'x') + "\n";
+    ASSERT_EQ(line.size(), 64u);
+    const std::string isp = line.substr(line.find("Isp"), 63 - line.find("Isp"));
+    std::string bytes;
+    for (int i = 0; i < 1024; ++i)
+        bytes += line;
+    test::TempDir dir;
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{64}}) {
+        dir.write("evidor.log", std::string_view(bytes).substr(0, bytes.size() - cut));
+        test::RecordingPrompts prompts;
+        LogParseOptions may;
+        may.period = PeriodKey{5, 2000};
+        const auto log = LoadLog(dir.path(), prompts, may);
+        EXPECT_EQ(log.RecordCount, cut == 0 ? 1024 : 1023) << cut;
+        EXPECT_EQ(log.text(log.RecordCount - 1, T::Isp), isp) << cut;
+        EXPECT_TRUE(prompts.shown.empty());
     }
 }

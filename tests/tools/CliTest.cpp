@@ -261,6 +261,24 @@ TEST(CliTest, ValidateListsMismatchesWithExitCodes)
     EXPECT_EQ(broken.err, "Chyba pri otvoreni súboru " + dir.file("none.tfa") + "\n");
 }
 
+TEST(CliTest, ValidateNumbersRecordsAndNamesLeftOutLinesAsInTheWholeLog)
+{
+    // Only the period's records are built, yet the numbers and the message are the whole log's.
+    test::TempDir dir;
+    test::writeTariff(dir);
+    dir.write("evidor.log", "02.05.1999 10:00:00 Ut 0:02:00 300 2 0 0 1 1 Another year\n"
+                            "x x x x y 1 1 1 1 1 z\n"
+                            "\n"
+                            "03.05.2000 10:00:00 St 0:02:00 300 2 0 0 1 1 Wrong impulses\n");
+    const auto r =
+        cli({"validate", "--dir", dir.path(), "--year", "2000", "--month", "5", "--tariff", "t.tfa"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "1\t2\t2\t300\t3\t300\n");
+    EXPECT_EQ(r.err,
+              "Niektoré riadky súboru evidor.log majú chybné číslo alebo neúplný záznam a boli vynechané "
+              "(1). Prvý z nich je riadok 2: \"y\"\n");
+}
+
 TEST(CliTest, StatsAreTheChartStatisticsOfThePeriod)
 {
     ChartDir d;

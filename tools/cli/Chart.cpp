@@ -14,6 +14,12 @@ namespace evidor {
 
 namespace {
 
+// The month chart shows the whole year, whatever --month says.
+int chartMonth(const CliOptions& o)
+{
+    return chartPeriodIndex(o.kind.value_or(KindDayProfile), o.month);
+}
+
 #ifdef EVIDOR_CLI_CHARTS
 void checkChart(const CliOptions& o)
 {
@@ -28,7 +34,7 @@ int chart(CliRun& run)
     const CliOptions& o = run.options;
     std::ostream& err = run.err;
     const int kind = o.kind.value_or(KindDayProfile);
-    const PeriodResult period = periodOf(run, chartPeriodIndex(kind, o.month));
+    const PeriodResult period = periodOf(run, chartMonth(o));
     ChartStatistics statistics;
     const bool priced = runPass(run, period, statistics);
 
@@ -61,9 +67,9 @@ Command chartCommand()
             .options = {"--kind", "--out"},
 #ifdef EVIDOR_CLI_CHARTS
             .check = checkChart,
-            .run = chart
+            .run = chart,
 #endif
-    };
+            .periodMonth = chartMonth};
 }
 
 } // namespace evidor

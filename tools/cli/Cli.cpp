@@ -250,15 +250,19 @@ void checkOptionsTaken(const Command& command, const CliOptions& o)
 }
 
 // A log that is missing is an error here: a script must not take it for an empty period.
-std::optional<ConnectionLog> loadLog(const CliOptions& o, std::ostream& err)
+// Every command shows one period, so only that period's records are built.
+std::optional<ConnectionLog> loadLog(const Command& command, const CliOptions& o, std::ostream& err)
 {
     const std::string path = joinPath(o.dir, "evidor.log");
     if (!std::filesystem::is_regular_file(pathFromUtf8(path))) {
         err << "evidor-cli: Neexistuje subor evidor.log (" << path << ")\n";
         return std::nullopt;
     }
+    const int month = command.periodMonth ? command.periodMonth(o) : o.month;
+    LogParseOptions parse;
+    parse.period = PeriodKey{static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(o.year)};
     StreamPrompts prompts(err);
-    return LoadLog(o.dir, prompts);
+    return LoadLog(o.dir, prompts, parse);
 }
 
 } // namespace
@@ -292,7 +296,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const RegionalSettings rs = o.slovak ? slovakRegional() : systemRegional();
     std::optional<ConnectionLog> log = ConnectionLog{};
     if (command->needs & NeedsLog)
-        log = loadLog(o, err);
+        log = loadLog(*command, o, err);
     if (!log)
         return 2;
     if (command->needs & NeedsTariff) {

@@ -76,6 +76,9 @@ struct Command
     void (*check)(const CliOptions&) = nullptr;
     /// Runs the command; the exit code. Empty in builds that lack the command's needs.
     int (*run)(CliRun&) = nullptr;
+    /// The month index (0 = the whole year) of the period the command shows, when it is not
+    /// --month's. Only that period's records of the log are built.
+    int (*periodMonth)(const CliOptions&) = nullptr;
 };
 
 /// Every command, in the usage's order.

@@ -39,7 +39,7 @@ void rowsJson(CliRun& run, const PeriodResult& period)
         const std::int32_t k = recordOfRow(run.log, r);
         const TConnectionRecord& rec = run.log.Records[static_cast<std::size_t>(k)];
         auto text = [&](TConnectionRecord::Text f) { return cp1250ToUtf8(run.log.text(rec, f)); };
-        json.beginObject().member("row", r).member("record", k + 1);
+        json.beginObject().member("row", r).member("record", run.log.recordNumber(k) + 1);
         json.member("date", text(TConnectionRecord::Date)).member("time", text(TConnectionRecord::Time));
         json.member("day", text(TConnectionRecord::Day));
         json.key("duration");

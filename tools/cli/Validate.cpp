@@ -120,7 +120,8 @@ int validate(CliRun& run)
     const bool priced =
         runPass(run, period, noStatistics(), [&](std::int32_t row, std::int32_t k, const WalkResult& w) {
             const TConnectionRecord& rec = run.log.Records[static_cast<std::size_t>(k)];
-            mismatches.push_back({row, k + 1, rec.Impulses, rec.Price, w.impulses, w.total, {}});
+            mismatches.push_back(
+                {row, run.log.recordNumber(k) + 1, rec.Impulses, rec.Price, w.impulses, w.total, {}});
             if (o.explain)
                 mismatches.back().causes = causesOf(o, run.log, k, run.rs, run.err, explainer);
         });
