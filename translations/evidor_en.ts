@@ -489,6 +489,34 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>The last band is the tariff&apos;s weekend band and must stay so. Make another band valid on working days.</translation>
     </message>
     <message>
+        <source>Súbor %1 sa nedá zapísať: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá nahradiť novým: %2</source>
+        <translation>Cannot replace %1: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 je len na čítanie</source>
+        <translation>%1 is read-only</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá vytvoriť: názov súboru nie je platný</source>
+        <translation>Cannot create %1: not a valid file name</translation>
+    </message>
+    <message>
+        <source>Vedľa súboru %1 sa nedá vytvoriť dočasný súbor: %2</source>
+        <translation>Cannot create a temporary file beside %1: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá prepísať: %2</source>
+        <translation>Cannot overwrite %1: %2</translation>
+    </message>
+    <message>
+        <source>V priečinku %1 sa nedá vytvoriť súbor: %2</source>
+        <translation>Cannot create a file in %1: %2</translation>
+    </message>
+    <message>
         <source>sekunda.</source>
         <translation>second.</translation>
     </message>
@@ -597,10 +625,6 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>Riadok nadpisov na každej strane</source>
         <translation>Column titles on every page</translation>
-    </message>
-    <message>
-        <source>Zmenšiť na šírku strany</source>
-        <translation>Shrink to page width</translation>
     </message>
     <message>
         <source>Písma</source>
@@ -726,6 +750,33 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>Zrušiť</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Prispôsobiť šírke strany</source>
+        <translation>Fit to page width</translation>
+    </message>
+    <message>
+        <source>Celá strana</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Šírka strany</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Zväčšiť</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zmenšiť</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Priečinok merača Linkora</source>
+        <translation>The Linkora meter&apos;s folder</translation>
+    </message>
 </context>
 <context>
     <name>TOPrograme</name>
@@ -758,12 +809,12 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>of the minutes spent online</translation>
     </message>
     <message>
-        <source>© 2026 Linkora, autori programu Evidor</source>
-        <translation>© 2026 Linkora, the authors of Evidor</translation>
-    </message>
-    <message>
         <source>O programe</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>© 2026 autori Evidoru</source>
+        <translation>© 2026 Evidor&apos;s authors</translation>
     </message>
 </context>
 <context>
@@ -912,6 +963,10 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>HTML súbor (*.html)|*.html</source>
         <translation>HTML file (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>&amp;Priečinok merača...</source>
+        <translation>Meter&apos;s &amp;folder...</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,12 @@ constexpr double kCellPaddingMm = 1.0; ///< between a cell's text and its border
 
 } // namespace
 
+void setPdfPageMargins(QPagedPaintDevice& device)
+{
+    device.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                          QPageLayout::Millimeter);
+}
+
 QFont printFont(const PrintFont& f)
 {
     QFont font(qs(f.family));
@@ -96,11 +102,14 @@ GridPageLayout::GridPageLayout(const GridTable& table, const GridPrintSettings& 
         m_columnWidths.push_back(width);
         m_tableWidth += width;
     }
-    if (s.FitToPage && m_tableWidth > m_pageWidth && m_tableWidth > 0)
+    // A grid wider than the page is scaled down to the page's width whether or not fitting was
+    // asked for: a row's end lost at the paper's edge would be lost for good. Fitting asked for
+    // enlarges a narrower one too.
+    if ((m_tableWidth > m_pageWidth || s.FitToPage) && m_tableWidth > 0 && m_pageWidth > 0)
         m_scale = m_pageWidth / m_tableWidth;
 
-    m_rowHeight = (body.height() * 1.3 + s.RowSpacing * m_mm) * m_scale;
-    m_headerHeight = (head.height() * 1.3 + s.RowSpacing * m_mm) * m_scale;
+    m_rowHeight = body.height() * 1.3 + s.RowSpacing * m_mm;
+    m_headerHeight = head.height() * 1.3 + s.RowSpacing * m_mm;
     const double textLine = std::max(body.height(), title.height());
     if (top(s.Title))
         m_top += title.height() * static_cast<double>(s.TitleLines.size());
@@ -113,10 +122,11 @@ GridPageLayout::GridPageLayout(const GridTable& table, const GridPrintSettings& 
     m_top += s.HeaderSize * m_mm;
     m_bottom += s.FooterSize * m_mm;
 
-    const double rowsArea = std::max(m_pageHeight - m_top - m_bottom, m_headerHeight + m_rowHeight);
+    const double rowHeight = m_rowHeight * m_scale, headerHeight = m_headerHeight * m_scale;
+    const double rowsArea = std::max(m_pageHeight - m_top - m_bottom, headerHeight + rowHeight);
     m_pageRows =
-        std::max(1, static_cast<int>((rowsArea - (s.RepeatFixedRows ? m_headerHeight : 0)) / m_rowHeight));
-    m_firstPageRows = std::max(1, static_cast<int>((rowsArea - m_headerHeight) / m_rowHeight));
+        std::max(1, static_cast<int>((rowsArea - (s.RepeatFixedRows ? headerHeight : 0)) / rowHeight));
+    m_firstPageRows = std::max(1, static_cast<int>((rowsArea - headerHeight) / rowHeight));
     const int dataRows = std::max(table.rows - 1, 0);
     m_pages =
         dataRows <= m_firstPageRows ? 1 : 1 + (dataRows - m_firstPageRows + m_pageRows - 1) / m_pageRows;
@@ -166,48 +176,46 @@ void GridPageLayout::drawPage(QPainter& painter, int page) const
     const Rows rows = rowsOf(page);
     const double width = m_tableWidth * m_scale;
     const double left = s.Centered ? std::max(0.0, (m_pageWidth - width) / 2) : 0;
-    double y = m_top;
-    const double tableTop = y;
-    const double pad = kCellPaddingMm * m_mm * m_scale;
+    // The grid is drawn at its own size and scaled as a whole, so each text keeps its place in
+    // its cell however a smaller font would round its letters.
+    painter.save();
+    painter.translate(left, m_top);
+    painter.scale(m_scale, m_scale);
+    const double fullWidth = m_tableWidth;
+    const double pad = kCellPaddingMm * m_mm;
+    double y = 0;
     auto drawRow = [&](int gridRow, double height, const QFont& font) {
         painter.setFont(font);
-        double x = left;
+        double x = 0;
         for (int c = 0; c < m_table.columns; ++c) {
-            const double w = m_columnWidths[static_cast<std::size_t>(c)] * m_scale;
+            const double w = m_columnWidths[static_cast<std::size_t>(c)];
             const QRectF cell(x, y, w, height);
             if (s.Borders == PrintBorders::Single)
                 painter.drawRect(cell);
             painter.drawText(cell.adjusted(pad, 0, -pad, 0),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                              qs(m_table.cell(gridRow, c)));
             x += w;
         }
         if (s.Borders == PrintBorders::Horizontal)
-            painter.drawLine(QPointF(left, y + height), QPointF(left + width, y + height));
+            painter.drawLine(QPointF(0, y + height), QPointF(fullWidth, y + height));
         y += height;
     };
-    QFont cellFont = m_font, headerFont = m_headerFont;
-    if (m_scale < 1) {
-        cellFont.setPointSizeF(cellFont.pointSizeF() * m_scale);
-        headerFont.setPointSizeF(headerFont.pointSizeF() * m_scale);
-    }
-    painter.save();
-    painter.setClipRect(QRectF(left, 0, width, m_pageHeight));
     if (rows.header)
-        drawRow(0, m_headerHeight, headerFont);
+        drawRow(0, m_headerHeight, m_headerFont);
     for (int r = rows.first; r < rows.first + rows.count; ++r)
-        drawRow(r, m_rowHeight, cellFont);
-    painter.restore();
+        drawRow(r, m_rowHeight, m_font);
     if (s.Borders == PrintBorders::Around || s.Borders == PrintBorders::Vertical ||
         s.Borders == PrintBorders::Horizontal)
-        painter.drawRect(QRectF(left, tableTop, width, y - tableTop));
+        painter.drawRect(QRectF(0, 0, fullWidth, y));
     if (s.Borders == PrintBorders::Vertical) {
-        double x = left;
+        double x = 0;
         for (std::size_t c = 0; c + 1 < m_columnWidths.size(); ++c) {
-            x += m_columnWidths[c] * m_scale;
-            painter.drawLine(QPointF(x, tableTop), QPointF(x, y));
+            x += m_columnWidths[c];
+            painter.drawLine(QPointF(x, 0), QPointF(x, y));
         }
     }
+    painter.restore();
     painter.restore();
 }
 

@@ -16,6 +16,13 @@ namespace evidor {
 /// printer, has no unprintable edge: millimetres on every side.
 inline constexpr double kPdfPageMarginMm = 10;
 
+/// The resolution a PDF's pages are laid out at (dots per inch): the fonts' measures round to
+/// it, so PDFs of one resolution break their pages alike.
+inline constexpr int kPdfResolution = 300;
+
+/// Gives a PDF's pages those margins, on every side.
+void setPdfPageMargins(QPagedPaintDevice& device);
+
 /// The Qt font of a print setting's font.
 QFont printFont(const PrintFont& font);
 
@@ -49,9 +56,9 @@ private:
     QFont m_font, m_headerFont, m_titleFont;
     std::vector<double> m_columnWidths;
     double m_tableWidth = 0;
-    double m_scale = 1; ///< below 1 when the grid is fitted to the page's width
-    double m_rowHeight = 0, m_headerHeight = 0;
-    double m_top = 0, m_bottom = 0; ///< heights of the page's top and bottom texts
+    double m_scale = 1; ///< below 1 when the grid is wider than the page: it is fitted to its width
+    double m_rowHeight = 0, m_headerHeight = 0; ///< unscaled
+    double m_top = 0, m_bottom = 0;             ///< heights of the page's top and bottom texts
     int m_firstPageRows = 0, m_pageRows = 0;
     int m_pages = 1;
 };

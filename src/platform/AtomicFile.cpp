@@ -37,6 +37,15 @@ std::string joinPath(const std::string& dir, const std::string& name)
 
 namespace {
 
+// The user reads these after the file's name; the system's reason follows in its own language.
+constexpr const char* kCannotWrite = EVIDOR_TR("Evidor", "Súbor %1 sa nedá zapísať: %2");
+constexpr const char* kCannotReplace = EVIDOR_TR("Evidor", "Súbor %1 sa nedá nahradiť novým: %2");
+
+std::string readOnly(const std::string& path)
+{
+    return fillText(tx("Evidor", "Súbor %1 je len na čítanie"), {path});
+}
+
 WriteError fault(WriteFault kind, std::string text)
 {
     return {kind, std::move(text)};
@@ -82,7 +91,7 @@ std::optional<WriteError> refusedTarget(const std::string& path, DWORD attribute
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::nullopt;
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return fault(WriteFault::TargetNotWritable, path + " is read-only");
+        return fault(WriteFault::TargetNotWritable, readOnly(path));
     return std::nullopt;
 }
 
@@ -139,7 +148,8 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
 {
     const auto named = wideFromUtf8(path);
     if (!named || named->empty())
-        return fault(WriteFault::FolderRefused, "Cannot create " + path + ": not a valid file name");
+        return fault(WriteFault::FolderRefused,
+                     fillText(tx("Evidor", "Súbor %1 sa nedá vytvoriť: názov súboru nie je platný"), {path}));
     const std::optional<std::wstring> target = finalTarget(*named);
     const DWORD attributes = GetFileAttributesW(target->c_str());
     if (auto refused = refusedTarget(path, attributes))
@@ -149,10 +159,11 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
     const HANDLE h = createTemporary(*target, tmp);
     if (h == INVALID_HANDLE_VALUE)
         return fault(WriteFault::FolderRefused,
-                     "Cannot create a file beside " + path + ": " + systemText(GetLastError()));
+                     fillText(tx("Evidor", "Vedľa súboru %1 sa nedá vytvoriť dočasný súbor: %2"),
+                              {path, systemText(GetLastError())}));
     auto failed = [&](const char* what, DWORD code) {
         DeleteFileW(tmp.c_str());
-        return fault(WriteFault::WriteFailed, what + path + ": " + systemText(code));
+        return fault(WriteFault::WriteFailed, fillText(tx(what), {path, systemText(code)}));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -161,14 +172,14 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
         if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
             const DWORD code = GetLastError();
             CloseHandle(h);
-            return failed("Cannot write ", code);
+            return failed(kCannotWrite, code);
         }
         done += written;
     }
     if (!FlushFileBuffers(h)) {
         const DWORD code = GetLastError();
         CloseHandle(h);
-        return failed("Cannot write ", code);
+        return failed(kCannotWrite, code);
     }
     CloseHandle(h);
     // ReplaceFileW keeps the replaced file's attributes and permissions; a new file is moved.
@@ -177,7 +188,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
                                        nullptr, nullptr);
     if (!replaced &&
         !MoveFileExW(tmp.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return failed("Cannot replace ", GetLastError());
+        return failed(kCannotReplace, GetLastError());
     // Not every ReplaceFileW keeps the hidden and system attributes (Wine's does not).
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
@@ -199,9 +210,10 @@ std::optional<WriteError> refusedTarget(const std::string& path, const struct st
     if (S_ISDIR(st.st_mode))
         return std::nullopt;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return fault(WriteFault::TargetNotWritable, path + " is read-only");
+        return fault(WriteFault::TargetNotWritable, readOnly(path));
     if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-        return fault(WriteFault::TargetNotWritable, path + ": " + std::strerror(errno));
+        return fault(WriteFault::TargetNotWritable,
+                     fillText(tx("Evidor", "Súbor %1 sa nedá prepísať: %2"), {path, std::strerror(errno)}));
     return std::nullopt;
 }
 
@@ -249,8 +261,9 @@ std::optional<WriteError> writeFileAtomically(const std::string& named, std::str
                        path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
-        return fault(WriteFault::FolderRefused,
-                     "Cannot create a file in " + dir + ": " + std::strerror(errno));
+        return fault(
+            WriteFault::FolderRefused,
+            fillText(tx("Evidor", "V priečinku %1 sa nedá vytvoriť súbor: %2"), {dir, std::strerror(errno)}));
     // The replaced file keeps its permissions and, where the system lets us, its owner; a new
     // file gets the usual 0644.
     if (exists) {
@@ -262,7 +275,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& named, std::str
     auto failed = [&](const char* what) {
         const std::string err = std::strerror(errno);
         ::unlink(tmpl.c_str());
-        return fault(WriteFault::WriteFailed, what + path + ": " + err);
+        return fault(WriteFault::WriteFailed, fillText(tx(what), {path, err}));
     };
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -273,7 +286,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& named, std::str
             const int err = errno;
             ::close(fd);
             errno = err;
-            return failed("Cannot write ");
+            return failed(kCannotWrite);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -281,12 +294,12 @@ std::optional<WriteError> writeFileAtomically(const std::string& named, std::str
         const int err = errno;
         ::close(fd);
         errno = err;
-        return failed("Cannot write ");
+        return failed(kCannotWrite);
     }
     if (::close(fd) != 0)
-        return failed("Cannot write ");
+        return failed(kCannotWrite);
     if (::rename(tmpl.c_str(), path.c_str()) != 0)
-        return failed("Cannot replace ");
+        return failed(kCannotReplace);
     return std::nullopt;
 }
 #endif

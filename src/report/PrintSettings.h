@@ -58,7 +58,8 @@ struct GridPrintSettings
     int ColumnSpacing = 0; ///< added to each column's width, mm
     int RowSpacing = 0;    ///< added to each row's height, mm
     bool Landscape = false;
-    bool FitToPage = false; ///< the grid shrunk to the page's width when wider
+    bool FitToPage =
+        false; ///< a narrower grid too is enlarged to the page's width (a wider one is always shrunk)
     friend bool operator==(const GridPrintSettings&, const GridPrintSettings&) = default;
 };
 

@@ -49,6 +49,8 @@ std::string rtfDocument(const GridTable& table)
             std::to_string(edge);
     rowDefinition += '\n';
     for (int r = 0; r < table.rows; ++r) {
+        if (r > 0 && r % kRtfRowsPerTable == 0)
+            out += "\\pard\\fs2\\par\\fs18\n";
         out += rowDefinition;
         for (int c = 0; c < table.columns; ++c) {
             out += "\\pard\\intbl ";

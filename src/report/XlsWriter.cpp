@@ -198,6 +198,259 @@ std::string u16(unsigned v)
 constexpr unsigned kCellXf = 15;
 constexpr unsigned kHeaderXf = 16;
 
+// Advance widths of Arial (metric twin of Helvetica) in thousandths of an em, ' ' to '~'; the
+// regular font of the cells and the bold one of the header row.
+constexpr unsigned short kArial[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584};
+constexpr unsigned short kArialBold[95] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667,
+    611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+    667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556,
+    278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
+
+// The letter a Slovak or Czech letter with a diacritic is written on: it takes that letter's
+// width (the carons of ď, ľ, ť stand beside theirs and add a little).
+char baseLetter(char16_t c, unsigned& extra)
+{
+    static const std::u16string_view accented = u"áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ";
+    static const std::string_view bases = "aacdeeillnoorrstuuyzAACDEEILLNOORRSTUUYZ";
+    const std::size_t at = accented.find(c);
+    if (at == std::u16string_view::npos)
+        return 0;
+    if (c == u'ď' || c == u'ľ' || c == u'ť')
+        extra = 90;
+    return bases[at];
+}
+
+// The width of a text in Arial 10 pt, in thousandths of an em.
+unsigned textWidth(const std::u16string& text, bool bold)
+{
+    const unsigned short* widths = bold ? kArialBold : kArial;
+    unsigned total = 0;
+    for (const char16_t c : text) {
+        unsigned extra = 0;
+        char16_t glyph = c == u'\u00A0' ? u' ' : c;
+        if (const char base = baseLetter(c, extra))
+            glyph = static_cast<char16_t>(base);
+        total += (glyph >= 0x20 && glyph <= 0x7E ? widths[glyph - 0x20] : 556u) + extra;
+    }
+    return total;
+}
+
+/// The shared strings of the grid: each distinct text once, and each cell's index into them.
+struct SharedStrings
+{
+    std::vector<const std::u16string*> strings;
+    std::vector<std::uint32_t> cells; ///< row by row, `columns` a row
+    std::vector<unsigned> widest;     ///< per column, the widest text (thousandths of an em)
+    std::unordered_map<std::u16string, std::uint32_t> index;
+};
+
+void collectStrings(const GridTable& table, int columns, SharedStrings& shared)
+{
+    shared.cells.reserve(static_cast<std::size_t>(table.rows) * static_cast<std::size_t>(columns));
+    shared.widest.assign(static_cast<std::size_t>(columns), 0);
+    for (int r = 0; r < table.rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            std::u16string text = utf16Of(table.cell(r, c));
+            text.resize(std::min(text.size(), kMaxStringChars));
+            unsigned& widest = shared.widest[static_cast<std::size_t>(c)];
+            widest = std::max(widest, textWidth(text, r == 0));
+            const auto [it, added] =
+                shared.index.try_emplace(std::move(text), static_cast<std::uint32_t>(shared.strings.size()));
+            if (added)
+                shared.strings.push_back(&it->first);
+            shared.cells.push_back(it->second);
+        }
+    }
+}
+
+void writeAccess(std::string& s)
+{
+    std::string w;
+    put16(w, 6);
+    w += '\0';
+    w += "Evidor";
+    w.resize(112, ' ');
+    record(s, 0x005C, w);
+}
+
+void tabIds(std::string& s, int sheets)
+{
+    std::string tabs;
+    for (int i = 1; i <= sheets; ++i)
+        put16(tabs, static_cast<unsigned>(i));
+    record(s, 0x013D, tabs);
+}
+
+void window1(std::string& s)
+{
+    std::string w;
+    for (unsigned v : {0x0168u, 0x001Eu, 0x3A98u, 0x1F40u, 0x0038u, 0u, 0u, 1u, 600u})
+        put16(w, v);
+    record(s, 0x003D, w);
+}
+
+void fontsAndFormats(std::string& s)
+{
+    // Fonts 0-3 (index 4 does not exist); font 1 is the bold one of the header.
+    record(s, 0x0031, font(false));
+    record(s, 0x0031, font(true));
+    record(s, 0x0031, font(false));
+    record(s, 0x0031, font(false));
+    for (int i = 0; i < 15; ++i)
+        record(s, 0x00E0, xf(0, true));
+    record(s, 0x00E0, xf(0, false)); // 15: the cells
+    record(s, 0x00E0, xf(1, false)); // 16: the header row
+    std::string st;
+    put16(st, 0x8000);
+    st += '\0';
+    st += '\xFF';
+    record(s, 0x0293, st); // STYLE Normal
+}
+
+/// BOUNDSHEET records; returns where each one's sheet offset is to be filled in.
+std::vector<std::size_t> boundSheets(std::string& s, int sheets)
+{
+    std::vector<std::size_t> offsetAt;
+    for (int i = 1; i <= sheets; ++i) {
+        std::string b;
+        put32(b, 0); // filled in when the sheet's place is known
+        b += '\0';
+        b += '\0';
+        b += shortString("Hárok" + std::to_string(i));
+        offsetAt.push_back(s.size() + 4);
+        record(s, 0x0085, b);
+    }
+    return offsetAt;
+}
+
+void country(std::string& s)
+{
+    std::string d;
+    put16(d, 421);
+    put16(d, 421);
+    record(s, 0x008C, d);
+}
+
+void globals(std::string& s, int sheets, std::vector<std::size_t>& sheetOffsetAt)
+{
+    record(s, 0x0809, bof(0x0005));
+    record(s, 0x00E1, u16(1200)); // INTERFACEHDR
+    record(s, 0x00C1, u16(0));    // MMS
+    record(s, 0x00E2, {});        // INTERFACEEND
+    writeAccess(s);
+    record(s, 0x0042, u16(1200)); // CODEPAGE: strings are Unicode
+    record(s, 0x0161, u16(0));    // DSF
+    tabIds(s, sheets);
+    record(s, 0x009C, u16(14)); // FNGROUPCOUNT
+    record(s, 0x0019, u16(0));  // WINDOWPROTECT
+    record(s, 0x0012, u16(0));  // PROTECT
+    record(s, 0x0013, u16(0));  // PASSWORD
+    record(s, 0x01AF, u16(0));  // PROT4REV
+    record(s, 0x01BC, u16(0));  // PROT4REVPASS
+    window1(s);
+    record(s, 0x0040, u16(0)); // BACKUP
+    record(s, 0x008D, u16(0)); // HIDEOBJ
+    record(s, 0x0022, u16(0)); // DATEMODE: 1900
+    record(s, 0x000E, u16(1)); // PRECISION
+    record(s, 0x01B7, u16(0)); // REFRESHALL
+    record(s, 0x00DA, u16(0)); // BOOKBOOL
+    fontsAndFormats(s);
+    record(s, 0x0160, u16(0)); // USESELFS
+    sheetOffsetAt = boundSheets(s, sheets);
+    country(s);
+}
+
+void sharedStringTable(std::string& s, const SharedStrings& shared)
+{
+    const auto unique = static_cast<std::uint32_t>(shared.strings.size());
+    SstWriter sst(s, static_cast<std::uint32_t>(shared.cells.size()), unique,
+                  std::max<std::uint32_t>(unique / 128 + 1, 8));
+    for (const std::u16string* text : shared.strings)
+        sst.add(*text);
+    sst.finish();
+}
+
+void dimensions(std::string& s, std::size_t rows, int columns)
+{
+    std::string dim;
+    put32(dim, 0);
+    put32(dim, static_cast<std::uint32_t>(rows));
+    put16(dim, 0);
+    put16(dim, static_cast<unsigned>(columns));
+    put16(dim, 0);
+    record(s, 0x0200, dim);
+}
+
+// COLINFO: each column as wide as its widest text, in 1/256 of the width of the digit zero of
+// the default font (Arial 10 pt: 556 thousandths of an em), with a margin on either side as a
+// spreadsheet's own optimal width leaves.
+void columnWidths(std::string& s, const std::vector<unsigned>& widest)
+{
+    constexpr unsigned kDigit = 556;
+    constexpr unsigned kMargin = 384; // three quarters of a digit each side
+    for (std::size_t c = 0; c < widest.size(); ++c) {
+        const unsigned width = std::min((widest[c] * 256 + kDigit - 1) / kDigit + kMargin, 255u * 256u);
+        std::string d;
+        put16(d, static_cast<unsigned>(c));
+        put16(d, static_cast<unsigned>(c));
+        put16(d, std::max(width, 256u));
+        put16(d, kCellXf);
+        put16(d, 0x0002); // set by the writer, not the default width
+        put16(d, 0);
+        record(s, 0x007D, d);
+    }
+}
+
+void cellsOfSheet(std::string& s, const SharedStrings& shared, const std::vector<int>& gridRows, int columns)
+{
+    std::string cell;
+    for (std::size_t row = 0; row < gridRows.size(); ++row) {
+        for (int c = 0; c < columns; ++c) {
+            cell.clear();
+            put16(cell, static_cast<unsigned>(row));
+            put16(cell, static_cast<unsigned>(c));
+            put16(cell, gridRows[row] == 0 ? kHeaderXf : kCellXf);
+            put32(cell,
+                  shared.cells[static_cast<std::size_t>(gridRows[row]) * static_cast<std::size_t>(columns) +
+                               static_cast<std::size_t>(c)]);
+            record(s, 0x00FD, cell); // LABELSST
+        }
+    }
+}
+
+void window2(std::string& s, bool selected)
+{
+    std::string w;
+    put16(w, selected ? 0x06B6 : 0x04B6);
+    put16(w, 0);
+    put16(w, 0);
+    put32(w, 0x40);
+    put16(w, 0);
+    put16(w, 0);
+    put32(w, 0);
+    record(s, 0x023E, w);
+}
+
+void worksheet(std::string& s, const SharedStrings& shared, const std::vector<int>& gridRows, int columns,
+               bool first)
+{
+    record(s, 0x0809, bof(0x0010));
+    record(s, 0x0081, u16(0x0C01)); // WSBOOL
+    // The widths go before the dimensions and the cells, in the order the format lists them.
+    columnWidths(s, shared.widest);
+    dimensions(s, gridRows.size(), columns);
+    cellsOfSheet(s, shared, gridRows, columns);
+    window2(s, first); // the first sheet is the one selected
+    record(s, 0x000A, {});
+}
+
 } // namespace
 
 XlsWorkbook xlsWorkbook(const GridTable& table)
@@ -208,100 +461,13 @@ XlsWorkbook xlsWorkbook(const GridTable& table)
     const int sheets = std::max(1, (dataRows + perSheet - 1) / perSheet);
 
     // Every cell is text: its grid row's cells go through the shared string table once each.
-    std::unordered_map<std::u16string, std::uint32_t> index;
-    std::vector<const std::u16string*> strings;
-    std::vector<std::uint32_t> cells;
-    cells.reserve(static_cast<std::size_t>(table.rows) * static_cast<std::size_t>(columns));
-    for (int r = 0; r < table.rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            std::u16string text = utf16Of(table.cell(r, c));
-            text.resize(std::min(text.size(), kMaxStringChars));
-            const auto [it, added] =
-                index.try_emplace(std::move(text), static_cast<std::uint32_t>(strings.size()));
-            if (added)
-                strings.push_back(&it->first);
-            cells.push_back(it->second);
-        }
-    }
+    SharedStrings shared;
+    collectStrings(table, columns, shared);
 
     std::string s;
-    record(s, 0x0809, bof(0x0005));
-    record(s, 0x00E1, u16(1200)); // INTERFACEHDR
-    record(s, 0x00C1, u16(0));    // MMS
-    record(s, 0x00E2, {});        // INTERFACEEND
-    {
-        std::string w;
-        put16(w, 6);
-        w += '\0';
-        w += "Evidor";
-        w.resize(112, ' ');
-        record(s, 0x005C, w); // WRITEACCESS
-    }
-    record(s, 0x0042, u16(1200)); // CODEPAGE: strings are Unicode
-    record(s, 0x0161, u16(0));    // DSF
-    {
-        std::string tabs;
-        for (int i = 1; i <= sheets; ++i)
-            put16(tabs, static_cast<unsigned>(i));
-        record(s, 0x013D, tabs); // TABID
-    }
-    record(s, 0x009C, u16(14)); // FNGROUPCOUNT
-    record(s, 0x0019, u16(0));  // WINDOWPROTECT
-    record(s, 0x0012, u16(0));  // PROTECT
-    record(s, 0x0013, u16(0));  // PASSWORD
-    record(s, 0x01AF, u16(0));  // PROT4REV
-    record(s, 0x01BC, u16(0));  // PROT4REVPASS
-    {
-        std::string w;
-        for (unsigned v : {0x0168u, 0x001Eu, 0x3A98u, 0x1F40u, 0x0038u, 0u, 0u, 1u, 600u})
-            put16(w, v);
-        record(s, 0x003D, w); // WINDOW1
-    }
-    record(s, 0x0040, u16(0)); // BACKUP
-    record(s, 0x008D, u16(0)); // HIDEOBJ
-    record(s, 0x0022, u16(0)); // DATEMODE: 1900
-    record(s, 0x000E, u16(1)); // PRECISION
-    record(s, 0x01B7, u16(0)); // REFRESHALL
-    record(s, 0x00DA, u16(0)); // BOOKBOOL
-    // Fonts 0-3 (index 4 does not exist); font 1 is the bold one of the header.
-    record(s, 0x0031, font(false));
-    record(s, 0x0031, font(true));
-    record(s, 0x0031, font(false));
-    record(s, 0x0031, font(false));
-    for (int i = 0; i < 15; ++i)
-        record(s, 0x00E0, xf(0, true));
-    record(s, 0x00E0, xf(0, false)); // 15: the cells
-    record(s, 0x00E0, xf(1, false)); // 16: the header row
-    {
-        std::string st;
-        put16(st, 0x8000);
-        st += '\0';
-        st += '\xFF';
-        record(s, 0x0293, st); // STYLE Normal
-    }
-    record(s, 0x0160, u16(0)); // USESELFS
     std::vector<std::size_t> sheetOffsetAt;
-    for (int i = 1; i <= sheets; ++i) {
-        std::string b;
-        put32(b, 0); // filled in when the sheet's place is known
-        b += '\0';
-        b += '\0';
-        b += shortString("Hárok" + std::to_string(i));
-        sheetOffsetAt.push_back(s.size() + 4);
-        record(s, 0x0085, b);
-    }
-    {
-        std::string country;
-        put16(country, 421);
-        put16(country, 421);
-        record(s, 0x008C, country);
-    }
-    const auto unique = static_cast<std::uint32_t>(strings.size());
-    SstWriter sst(s, static_cast<std::uint32_t>(cells.size()), unique,
-                  std::max<std::uint32_t>(unique / 128 + 1, 8));
-    for (const std::u16string* text : strings)
-        sst.add(*text);
-    sst.finish();
+    globals(s, sheets, sheetOffsetAt);
+    sharedStringTable(s, shared);
     record(s, 0x000A, {});
 
     for (int sheet = 0; sheet < sheets; ++sheet) {
@@ -311,42 +477,7 @@ XlsWorkbook xlsWorkbook(const GridTable& table)
         std::vector<int> gridRows{0};
         for (int r = firstData; r <= lastData; ++r)
             gridRows.push_back(r);
-        record(s, 0x0809, bof(0x0010));
-        record(s, 0x0081, u16(0x0C01)); // WSBOOL
-        {
-            std::string dim;
-            put32(dim, 0);
-            put32(dim, static_cast<std::uint32_t>(gridRows.size()));
-            put16(dim, 0);
-            put16(dim, static_cast<unsigned>(columns));
-            put16(dim, 0);
-            record(s, 0x0200, dim);
-        }
-        std::string cell;
-        for (std::size_t row = 0; row < gridRows.size(); ++row) {
-            for (int c = 0; c < columns; ++c) {
-                cell.clear();
-                put16(cell, static_cast<unsigned>(row));
-                put16(cell, static_cast<unsigned>(c));
-                put16(cell, gridRows[row] == 0 ? kHeaderXf : kCellXf);
-                put32(cell,
-                      cells[static_cast<std::size_t>(gridRows[row]) * static_cast<std::size_t>(columns) +
-                            static_cast<std::size_t>(c)]);
-                record(s, 0x00FD, cell); // LABELSST
-            }
-        }
-        {
-            std::string w;
-            put16(w, sheet == 0 ? 0x06B6 : 0x04B6); // the first sheet is the one selected
-            put16(w, 0);
-            put16(w, 0);
-            put32(w, 0x40);
-            put16(w, 0);
-            put16(w, 0);
-            put32(w, 0);
-            record(s, 0x023E, w);
-        }
-        record(s, 0x000A, {});
+        worksheet(s, shared, gridRows, columns, sheet == 0);
     }
     return {compoundFile(s), sheets};
 }

@@ -26,14 +26,15 @@ const std::array<const char*, 17> kAboutLines = {
     TfMain::kWebAddress,
     "",
     "",
-    QT_TRANSLATE_NOOP("TOPrograme", "© 2026 Linkora, autori programu Evidor"),
+    QT_TRANSLATE_NOOP("TOPrograme", "© 2026 autori Evidoru"),
 };
 
 TOPrograme::TOPrograme(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OPrograme"));
     setWindowTitle(tr("O programe"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A small tool window: a narrow title bar with only the close button, no task-bar entry.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(243, 134);
 

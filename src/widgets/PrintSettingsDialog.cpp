@@ -15,13 +15,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace evidor {
@@ -82,10 +85,17 @@ void PrintSettingsDialog::build()
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     outer->addLayout(left);
+    // Nine pages do not fit a row of tabs: a list beside them names every page at a glance, and
+    // the tabs' own bar is hidden.
+    auto* pagesRow = new QHBoxLayout;
+    left->addLayout(pagesRow);
+    pageList = new QListWidget(this);
+    pageList->setObjectName(QStringLiteral("pageList"));
+    pagesRow->addWidget(pageList);
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
-    pages->setUsesScrollButtons(true);
-    left->addWidget(pages);
+    pages->tabBar()->hide();
+    pagesRow->addWidget(pages, 1);
 
     {
         QWidget* p = page(pages, "pageBorders", tr("Orámovanie"));
@@ -107,7 +117,7 @@ void PrintSettingsDialog::build()
         cbCentered->setObjectName(QStringLiteral("cbCentered"));
         cbRepeatHeader = new QCheckBox(tr("Riadok nadpisov na každej strane"), p);
         cbRepeatHeader->setObjectName(QStringLiteral("cbRepeatHeader"));
-        cbFitToPage = new QCheckBox(tr("Zmenšiť na šírku strany"), p);
+        cbFitToPage = new QCheckBox(tr("Prispôsobiť šírke strany"), p);
         cbFitToPage->setObjectName(QStringLiteral("cbFitToPage"));
         v->addWidget(cbCentered);
         v->addWidget(cbRepeatHeader);
@@ -208,6 +218,17 @@ void PrintSettingsDialog::build()
         v->addStretch();
     }
 
+    for (int i = 0; i < pages->count(); ++i)
+        pageList->addItem(pages->tabText(i));
+    pageList->setCurrentRow(0);
+    pageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageList->setFixedWidth(pageList->sizeHintForColumn(0) + 2 * pageList->frameWidth() + 8);
+    pageList->setMinimumHeight(pageList->sizeHintForRow(0) * pages->count() + 2 * pageList->frameWidth());
+    connect(pageList, &QListWidget::currentRowChanged, pages, &QTabWidget::setCurrentIndex);
+    connect(pages, &QTabWidget::currentChanged, pageList,
+            [this](int index) { pageList->setCurrentRow(index); });
+
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
@@ -216,10 +237,35 @@ void PrintSettingsDialog::build()
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right, 1);
+    auto* zoomBar = new QHBoxLayout;
+    right->addLayout(zoomBar);
     preview = new QPrintPreviewWidget(m_previewPrinter.get(), this);
     preview->setObjectName(QStringLiteral("preview"));
-    preview->setMinimumSize(300, 380);
-    outer->addWidget(preview, 1);
+    preview->setMinimumSize(420, 520);
+    preview->fitInView();
+    right->addWidget(preview, 1);
+    auto zoomButton = [this, zoomBar](QToolButton*& button, const char* name, const QString& text,
+                                      const QKeySequence& key, auto action) {
+        button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(text);
+        button->setShortcut(key);
+        button->setToolTip(text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                           QLatin1Char(')'));
+        zoomBar->addWidget(button);
+        connect(button, &QToolButton::clicked, preview, action);
+    };
+    zoomButton(btnFitPage, "btnFitPage", tr("Celá strana"), QKeySequence(Qt::CTRL | Qt::Key_0),
+               &QPrintPreviewWidget::fitInView);
+    zoomButton(btnFitWidth, "btnFitWidth", tr("Šírka strany"), QKeySequence(Qt::CTRL | Qt::Key_9),
+               &QPrintPreviewWidget::fitToWidth);
+    zoomButton(btnZoomIn, "btnZoomIn", tr("Zväčšiť"), QKeySequence(QKeySequence::ZoomIn),
+               [this] { preview->zoomIn(); });
+    zoomButton(btnZoomOut, "btnZoomOut", tr("Zmenšiť"), QKeySequence(QKeySequence::ZoomOut),
+               [this] { preview->zoomOut(); });
+    zoomBar->addStretch();
     connect(preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         PrintProgressDialog progress(this);
         printGrid(m_grid->table(), m_shown, *printer, progress.progress());

@@ -16,12 +16,14 @@ class QDialogButtonBox;
 class QDoubleSpinBox;
 class QFontComboBox;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPrintPreviewWidget;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QToolButton;
 
 namespace evidor {
 
@@ -48,6 +50,7 @@ public:
     GridPrintSettings settings() const;
 
     // Controls, by page.
+    QListWidget* pageList = nullptr; ///< every page's name, always in view; picks the page shown
     QTabWidget* pages = nullptr;
     QComboBox* cbBorders = nullptr;
     QCheckBox* cbCentered = nullptr;
@@ -73,6 +76,10 @@ public:
     QRadioButton* rbPortrait = nullptr;
     QRadioButton* rbLandscape = nullptr;
     QPrintPreviewWidget* preview = nullptr;
+    QToolButton* btnFitPage = nullptr;  ///< the whole page in view
+    QToolButton* btnFitWidth = nullptr; ///< the page's width in view
+    QToolButton* btnZoomIn = nullptr;
+    QToolButton* btnZoomOut = nullptr;
     QDialogButtonBox* buttons = nullptr;
 
 private:

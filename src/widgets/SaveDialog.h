@@ -18,11 +18,14 @@ public:
 
     QString Filter;     ///< "description|pattern", as "MS Word (*.doc)|*.doc"
     QString DefaultExt; ///< added to a name chosen without an extension, without the point
-    QString FileName;   ///< proposed when shown; the chosen file after Execute
+    QString FileName;   ///< the chosen file after Execute; proposed, see proposedName
 
     /// Shows the dialog: the proposed name and the Qt filter in, the chosen path out, empty when
     /// the user cancels. A real file dialog unless replaced (tests answer it).
     std::function<QString(const QString& proposed, const QString& qtFilter)> chooser;
+
+    /// The name shown first: FileName with the extension DefaultExt in place of its own.
+    QString proposedName() const;
 
     /// True when a file was chosen; FileName is then that file, with DefaultExt when it had no
     /// extension.

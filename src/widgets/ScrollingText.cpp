@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace evidor {
 
 ScrollingText::ScrollingText(QWidget* parent) : QWidget(parent)
@@ -97,8 +99,18 @@ void ScrollingText::paintEvent(QPaintEvent*)
 void ScrollingText::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit clicked();
+        m_pressed = true;
     QWidget::mousePressEvent(event);
+}
+
+void ScrollingText::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a press and a release on the control, as buttons take it: a press dragged off
+    // the text and let go elsewhere changes nothing.
+    if (event->button() == Qt::LeftButton && std::exchange(m_pressed, false) &&
+        rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace evidor

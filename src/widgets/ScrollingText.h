@@ -45,11 +45,13 @@ public:
     void step();
 
 signals:
+    /// A left click: pressed and released on the control.
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -60,7 +62,8 @@ private:
     QColor m_background = Qt::black;
     Direction m_direction = Direction::BottomToTop;
     int m_position = 0;
-    bool m_placed = false; ///< the block starts below the bottom edge once the control has a size
+    bool m_pressed = false; ///< the left button went down on the control
+    bool m_placed = false;  ///< the block starts below the bottom edge once the control has a size
     QTimer m_timer;
 };
 

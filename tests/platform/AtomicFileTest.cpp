@@ -47,6 +47,37 @@ TEST(AtomicFileTest, FailureLeavesTheOldFileAndSaysWhy)
     EXPECT_TRUE(fs::is_directory(dir.file("folder")));
 }
 
+TEST(AtomicFileTest, ReasonsAreInSlovakBeforeTheSystemsOwn)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.file("folder"));
+    dir.write("old", "old");
+    fs::permissions(dir.file("old"), fs::perms::owner_read);
+    const struct
+    {
+        std::string path;
+        std::string text;
+    } cases[] = {
+#ifdef _WIN32
+        {dir.file("nodir/a.doc"),
+         "Vedľa súboru " + dir.file("nodir/a.doc") + " sa nedá vytvoriť dočasný súbor: "},
+#else
+        {dir.file("nodir/a.doc"), "V priečinku " + dir.file("nodir") + " sa nedá vytvoriť súbor: "},
+#endif
+        {dir.file("old"), "Súbor " + dir.file("old") + " je len na čítanie"},
+        {dir.file("folder"), "Súbor " + dir.file("folder") + " sa nedá nahradiť novým: "},
+    };
+    for (const auto& c : cases) {
+        const auto err = writeFileAtomically(c.path, "new");
+        ASSERT_TRUE(err) << c.path;
+        // The system's reason, in the system's language, follows ours.
+        EXPECT_EQ(err->text.substr(0, c.text.size()), c.text);
+        if (c.text.back() == ' ')
+            EXPECT_GT(err->text.size(), c.text.size()) << err->text;
+    }
+    fs::permissions(dir.file("old"), fs::perms::owner_all);
+}
+
 TEST(AtomicFileTest, ReadOnlyFileIsLeftAsItWas)
 {
     // Whoever runs the program, root included: the rename would need only the folder.

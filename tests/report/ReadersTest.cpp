@@ -4,10 +4,12 @@
 #include "report/CsvWriter.h"
 #include "report/HtmlWriter.h"
 #include "report/RtfWriter.h"
+#include "report/TextEscape.h"
 #include "report/XlsWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +117,38 @@ TEST_F(Readers, UnrtfReadsTheDocumentCellForCell)
         EXPECT_TRUE(test::sameGrid(rows, run.out));
     }
 }
+TEST_F(Readers, EveryColumnOfTheWorkbookHoldsItsWidestText)
+{
+    const Periods& p = periods();
+    for (const auto* g : {&p.month, &p.year, &p.empty}) {
+        write("grid.xls", xlsWorkbook(test::tableOf(*g)).bytes);
+        test::ReaderRun run;
+        ASSERT_TRUE(readGrid("colinfo", out.file("grid.xls"), run));
+        std::istringstream lines(run.out);
+        std::vector<double> digits; // the width in digits of the default font
+        for (std::string line; std::getline(lines, line);) {
+            const auto a = line.find('\x1f'), b = line.find('\x1f', a + 1);
+            EXPECT_EQ(line.substr(0, a), "0") << "one worksheet";
+            EXPECT_EQ(std::stoul(line.substr(a + 1, b - a - 1)), digits.size()) << "every column in order";
+            digits.push_back(std::stod(line.substr(b + 1)) / 256);
+        }
+        ASSERT_EQ(digits.size(), 10u);
+        for (std::size_t c = 0; c < digits.size(); ++c) {
+            std::size_t longest = 0;
+            for (const auto& row : *g)
+                longest = std::max(longest, utf16Of(row[c]).size());
+            SCOPED_TRACE(c);
+            // No Arial letter is narrower than half a digit but i, l, j, f, t and the stops; none
+            // wider than two (W, m, @): the widths follow the texts, not one default.
+            EXPECT_GE(digits[c], 0.4 * static_cast<double>(longest) + 1);
+            EXPECT_LE(digits[c], 1.8 * static_cast<double>(longest) + 2);
+        }
+        // "dd.mm.yyyy hh:mm:ss": fourteen digits and five narrow signs, whole.
+        if (g->size() > 2) {
+            EXPECT_GE(digits[0], 16.5);
+        }
+    }
+}
 
 // LibreOffice starts slowly: each format is converted once, the month and the year together.
 TEST_F(Readers, LibreOfficeReadsTheWorkbookCellForCell)
@@ -148,12 +182,16 @@ TEST_F(Readers, LibreOfficeReadsTheDocumentCellForCell)
                                  "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out.file("txt"),
                                  out.file("month.doc"), out.file("year.doc")},
                                 run));
-    // As text, a table is its cells, one a line, row by row.
+    // As text, a table is its cells, one a line, row by row; the one-point paragraph between
+    // two tables is an empty line.
     for (const auto& [name, grid] : {std::pair{"month", &p.month}, std::pair{"year", &p.year}}) {
         std::string expected = "\xEF\xBB\xBF";
-        for (const auto& row : *grid)
-            for (const auto& cell : row)
+        for (std::size_t r = 0; r < grid->size(); ++r) {
+            if (r > 0 && r % kRtfRowsPerTable == 0)
+                expected += "\n";
+            for (const auto& cell : (*grid)[r])
                 expected += cell + "\n";
+        }
         std::string text = out.read("txt/" + std::string(name) + ".txt");
         ASSERT_FALSE(text.empty()) << "LibreOffice said:\n" << run.out << run.err;
         while (text.size() > expected.size() && text.back() == '\n')

@@ -68,6 +68,40 @@ TEST(RtfWriter, OneTableWithARowPerGridRowAndTheHeaderBold)
         ASSERT_LT(static_cast<unsigned char>(ch), 0x80) << "RTF is 7-bit";
 }
 
+TEST(RtfWriter, ALongGridGoesIntoTablesOfAFewHundredRows)
+{
+    constexpr int n = kRtfRowsPerTable;
+    const struct
+    {
+        int rows;
+        std::size_t gaps;
+    } cases[] = {{n, 0}, {n + 1, 1}, {2 * n + 1, 2}, {3 * n, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        GridTable table;
+        table.rows = c.rows;
+        table.columns = 2;
+        table.cell = [](int r, int col) { return std::to_string(r) + "/" + std::to_string(col); };
+        const std::string rtf = rtfDocument(table);
+        auto count = [&](const std::string& word) {
+            std::size_t found = 0;
+            for (std::size_t at = rtf.find(word); at != std::string::npos; at = rtf.find(word, at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count("\\row\n"), static_cast<std::size_t>(c.rows)) << "every row, none repeated";
+        EXPECT_EQ(count("\\pard\\fs2\\par"), c.gaps);
+        // The second table begins with grid row n (the header row is row 0), under its own row
+        // definition.
+        if (c.gaps > 0) {
+            const std::size_t gap = rtf.find("\\pard\\fs2\\par\\fs18\n\\trowd");
+            ASSERT_NE(gap, std::string::npos);
+            EXPECT_LT(rtf.find(std::to_string(n - 1) + "/1\\cell"), gap);
+            EXPECT_GT(rtf.find(std::to_string(n) + "/0\\cell"), gap);
+        }
+    }
+}
+
 TEST(HtmlWriter, FullWidthTableUtf8BoldHeaderOnTheBorderColourNoWrapping)
 {
     const std::string html = htmlDocument(test::tableOf(kSlovak));

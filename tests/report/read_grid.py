@@ -9,6 +9,8 @@ one row a line, cells separated by U+001F, so a test compares it with the grid c
                                 all its text, for unrtf, which writes a special character
                                 that begins a cell before the cell
     read_grid.py sheets FILE    the number of worksheets, then each one's first row
+    read_grid.py colinfo FILE   the column widths xlrd reads (COLINFO), one line a column of
+                                every worksheet: sheet, column, width in 1/256 of a digit
 """
 import csv
 import sys
@@ -84,6 +86,12 @@ def main():
         for sheet in book.sheets():
             print(sheet.name + "\x1f" + str(sheet.nrows) + "\x1f" + "\x1f".join(
                 str(sheet.cell_value(0, c)) for c in range(sheet.ncols)))
+    elif kind == "colinfo":
+        import xlrd
+        book = xlrd.open_workbook(path, formatting_info=True)
+        for n, sheet in enumerate(book.sheets()):
+            for col in sorted(sheet.colinfo_map):
+                print(f"{n}\x1f{col}\x1f{sheet.colinfo_map[col].width}")
     elif kind == "csv":
         with open(path, encoding="utf-8-sig", newline="") as f:
             emit(csv.reader(f, delimiter=sys.argv[3]))

@@ -2,20 +2,25 @@
 // locale, the print as a PDF.
 #include "Cli.h"
 #include "SampleData.h"
+#include "draw/GridPrint.h"
 #include "report/CsvWriter.h"
 #include "support/ExternalReader.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "ui/Main.h"
+#include "widgets/PrintSettingsDialog.h"
+#include "widgets/PrinterSetupDialog.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QPrinter>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -134,6 +139,118 @@ TEST(CliExportTest, PrintsThePeriodToPdfWithTheTitleHeaderAndPageNumbers)
     // Slovak letters survive: the days of the week.
     EXPECT_NE(text.out.find("Št"), std::string::npos);
     EXPECT_NE(text.out.find("Vyťaženie"), std::string::npos);
+}
+
+namespace {
+
+/// The words pdftotext finds on a PDF's pages: text and right edge in points, and each page's
+/// width.
+struct PdfWords
+{
+    std::vector<std::pair<std::string, double>> words;
+    std::vector<double> pageWidths;
+};
+
+PdfWords pdfWords(const std::string& pdf)
+{
+    PdfWords result;
+    test::ReaderRun run;
+    EXPECT_TRUE(test::runReader(test::kPdftotext, {"-bbox", pdf, "-"}, run));
+    auto number = [](const std::string& tag, const std::string& name) {
+        const std::size_t at = tag.find(name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + name.size() + 2));
+    };
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("<page ") != std::string::npos)
+            result.pageWidths.push_back(number(line, "width"));
+        const std::size_t open = line.find("<word ");
+        if (open == std::string::npos)
+            continue;
+        const std::size_t start = line.find('>', open) + 1;
+        result.words.emplace_back(line.substr(start, line.find("</word>") - start), number(line, "xMax"));
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(CliExportTest, ALongProviderNamePrintsWholeAndTheGridStaysOnThePaper)
+{
+    Demo d;
+    // A provider of 46 characters on every connection of May.
+    const std::string provider = "Slovensky akademicky internet - dial-up 0194 X";
+    ASSERT_EQ(provider.size(), 46u);
+    {
+        std::istringstream log(d.dir.read("evidor.log"));
+        std::string rewritten;
+        for (std::string line; std::getline(log, line);) {
+            if (line.compare(2, 9, ".05.2003 ") == 0) {
+                // The provider's name is the last field, after the tenth one.
+                std::size_t at = 0;
+                for (int field = 0; field < 10; ++field)
+                    at = line.find(' ', at) + 1;
+                line = line.substr(0, at) + provider + "\r";
+            }
+            rewritten += line + "\n";
+        }
+        d.dir.write("evidor.log", rewritten);
+    }
+    const std::string cliPdf = d.out.file("cli.pdf");
+    const CliRun r = cli(d.args("print", 5, {"--pdf", cliPdf}));
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    test::RecordingPrompts prompts;
+    MainContext ctx;
+    ctx.prompts = &prompts;
+    ctx.regional = slovakRegional();
+    ctx.programDir = d.dir.path();
+    ctx.now = [] { return QDateTime(QDate(2003, 5, 20), QTime(9, 0)); };
+    ctx.readKontrola = [] { return false; };
+    TfMain fMain(std::move(ctx));
+    fMain.ComboBox1->setCurrentIndex(5);
+    fMain.RxRok->setValue(2003);
+    const std::string windowPdf = d.out.file("window.pdf");
+    fMain.AdvGridPrintSettingsDialog1->run = [](PrintSettingsDialog&) { return true; };
+    fMain.PrinterSetupDialog1->run = [&windowPdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(windowPdf));
+        return true;
+    };
+    fMain.Tla1->trigger();
+
+    for (const std::string& pdf : {cliPdf, windowPdf}) {
+        SCOPED_TRACE(pdf);
+        test::ReaderRun text;
+        ASSERT_TRUE(test::runReader(test::kPdftotext, {"-layout", pdf, "-"}, text));
+        EXPECT_NE(text.out.find(provider), std::string::npos) << "the name whole";
+        const PdfWords words = pdfWords(pdf);
+        ASSERT_FALSE(words.pageWidths.empty());
+        for (const auto& [word, right] : words.words)
+            EXPECT_LE(right, words.pageWidths.front()) << word;
+        // The last word of the row is on the paper, within the page's margin.
+        const auto last = std::find_if(words.words.begin(), words.words.end(),
+                                       [](const auto& w) { return w.first == "X"; });
+        ASSERT_NE(last, words.words.end());
+        EXPECT_LE(last->second, words.pageWidths.front() - kPdfPageMarginMm * 72 / 25.4 + 0.5);
+    }
+    // The window and the command print the same pages, line for line (the printers' resolutions
+    // differ, so the spaces pdftotext puts between the columns may too).
+    auto lines = [](const std::string& pdf) {
+        test::ReaderRun run;
+        EXPECT_TRUE(test::runReader(test::kPdftotext, {"-layout", pdf, "-"}, run));
+        std::vector<std::string> words;
+        std::istringstream in(run.out);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream split(line);
+            std::string joined, word;
+            while (split >> word)
+                joined += (joined.empty() ? "" : " ") + word;
+            words.push_back(joined);
+        }
+        return words;
+    };
+    EXPECT_EQ(lines(windowPdf), lines(cliPdf));
 }
 
 TEST(CliExportTest, UsageErrors)

@@ -78,6 +78,39 @@ TEST(AboutTest, ClicksFlipTheDirectionFromWhereTheTextIs)
     EXPECT_EQ(moved(text), -1) << "the second moves it up again";
 }
 
+TEST(AboutTest, ASmallToolWindowWhoseEveryLineFits)
+{
+    TOPrograme about;
+    EXPECT_EQ(about.windowType(), Qt::Tool);
+    EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
+    about.show();
+    const ScrollingText& text = *about.CoolScrollingText1;
+    const QFontMetrics metrics(text.font());
+    for (const QString& line : text.lines()) {
+        // The shadow lies 2 pixels to the right of the centred text.
+        EXPECT_LE(metrics.horizontalAdvance(line) + 2 * 2, text.width()) << line.toStdString();
+    }
+    EXPECT_EQ(text.lines().at(16).toStdString(), "© 2026 autori Evidoru");
+}
+
+TEST(AboutTest, TheDirectionFlipsOnTheReleaseOfAClickOnTheText)
+{
+    TOPrograme about;
+    about.show();
+    ScrollingText& text = *about.CoolScrollingText1;
+    QTest::mousePress(&text, Qt::LeftButton, {}, QPoint(100, 60));
+    EXPECT_FALSE(about.topToBottom()) << "the press alone changes nothing";
+    QTest::mouseRelease(&text, Qt::LeftButton, {}, QPoint(100, 60));
+    EXPECT_TRUE(about.topToBottom());
+    // Pressed on the text but let go off it: no click.
+    QTest::mousePress(&text, Qt::LeftButton, {}, QPoint(100, 60));
+    QTest::mouseRelease(&text, Qt::LeftButton, {}, QPoint(300, 60));
+    EXPECT_TRUE(about.topToBottom());
+    // Another button is no click either.
+    QTest::mouseClick(&text, Qt::RightButton);
+    EXPECT_TRUE(about.topToBottom());
+}
+
 TEST(AboutTest, TheTextReentersFromTheOppositeEdge)
 {
     TOPrograme about;

@@ -13,14 +13,18 @@
 #include "widgets/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -93,9 +97,9 @@ TEST(ExportTest, EachFormatThroughTheOneSaveDialogWhichKeepsTheLastName)
     f.w().html1->trigger();
     ASSERT_EQ(f.asked.size(), 3u);
     EXPECT_EQ(f.asked[0], std::make_pair(QString(), QStringLiteral("MS Word (*.doc)")));
-    // The next export starts from the name chosen last, with the default extension added.
-    EXPECT_EQ(f.asked[1], std::make_pair(f.file("maj.doc"), QStringLiteral("MS Excel (*.xls)")));
-    EXPECT_EQ(f.asked[2], std::make_pair(f.file("maj.xls"), QStringLiteral("HTML súbor (*.html)")));
+    // The next export starts from the name chosen last, with the extension of its own format.
+    EXPECT_EQ(f.asked[1], std::make_pair(f.file("maj.xls"), QStringLiteral("MS Excel (*.xls)")));
+    EXPECT_EQ(f.asked[2], std::make_pair(f.file("maj.html"), QStringLiteral("HTML súbor (*.html)")));
     EXPECT_EQ(f.w().SaveDialog1->FileName, f.file("web.html"));
     EXPECT_EQ(f.w().SaveDialog1->DefaultExt, QStringLiteral("html"));
 
@@ -105,6 +109,38 @@ TEST(ExportTest, EachFormatThroughTheOneSaveDialogWhichKeepsTheLastName)
     EXPECT_EQ(readFile(f.out.file("maj.doc")), exportBytes(ExportFormat::Doc, shown));
     EXPECT_EQ(readFile(f.out.file("maj.xls")), exportBytes(ExportFormat::Xls, shown));
     EXPECT_EQ(readFile(f.out.file("web.html")), exportBytes(ExportFormat::Html, shown));
+    EXPECT_TRUE(f.prompts.shown.empty());
+}
+
+TEST(ExportTest, TheProposedNameTakesTheExtensionOfTheFormatExported)
+{
+    Fixture f;
+    const struct
+    {
+        QAction* first;
+        QAction* second;
+        const char* chosen;
+        const char* proposed;
+    } orders[] = {
+        {f.w().Doc1, f.w().xls1, "mesiac.doc", "mesiac.xls"},
+        {f.w().xls1, f.w().html1, "mesiac.xls", "mesiac.html"},
+        {f.w().html1, f.w().Doc1, "mesiac.html", "mesiac.doc"},
+        // Only the last extension is the format's; a name chosen without one gets it.
+        {f.w().Doc1, f.w().html1, "zaloha.2003.doc", "zaloha.2003.html"},
+        {f.w().xls1, f.w().Doc1, "mesiac", "mesiac.doc"},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.chosen);
+        f.asked.clear();
+        f.answers = {f.file(o.chosen), QString()};
+        o.first->trigger();
+        o.second->trigger(); // cancelled: only the proposal is seen
+        ASSERT_EQ(f.asked.size(), 2u);
+        EXPECT_EQ(f.asked[1].first.toStdString(), f.file(o.proposed).toStdString());
+    }
+    // The proposal overwrites nothing of another format unasked.
+    EXPECT_TRUE(std::filesystem::exists(f.out.file("mesiac.doc")));
+    EXPECT_EQ(readFile(f.out.file("mesiac.doc")), exportBytes(ExportFormat::Doc, f.w().StringGrid1->table()));
     EXPECT_TRUE(f.prompts.shown.empty());
 }
 
@@ -299,4 +335,61 @@ TEST(PrintTest, TheSettingsDialogHasItsPagesAndPreview)
     d.setSettings(f.imposed());
     EXPECT_EQ(d.settings(), f.imposed()) << "every setting goes through the controls unchanged";
     EXPECT_GT(d.preview->pageCount(), 0);
+}
+
+TEST(PrintTest, EveryPageOfTheSettingsDialogIsInViewAndTheKeysPickThem)
+{
+    PrintFixture f;
+    PrintSettingsDialog& d = *f.w().AdvGridPrintSettingsDialog1;
+    d.show();
+    QApplication::processEvents();
+    ASSERT_EQ(d.pageList->count(), d.pages->count());
+    const QRect shown = d.pageList->viewport()->rect();
+    for (int i = 0; i < d.pageList->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.pageList->item(i)->text(), d.pages->tabText(i));
+        // Whole in the list's view, none behind a scroll arrow.
+        EXPECT_TRUE(shown.contains(d.pageList->visualItemRect(d.pageList->item(i))));
+    }
+    d.pageList->setFocus();
+    for (int i = 1; i < d.pageList->count(); ++i)
+        QTest::keyClick(d.pageList, Qt::Key_Down);
+    EXPECT_EQ(d.pages->currentWidget()->objectName(), QStringLiteral("pageOrientation"));
+    QTest::keyClick(d.pageList, Qt::Key_Home);
+    EXPECT_EQ(d.pages->currentWidget()->objectName(), QStringLiteral("pageBorders"));
+    d.pages->setCurrentIndex(6);
+    EXPECT_EQ(d.pageList->currentRow(), 6) << "the list follows the page shown";
+    d.hide();
+}
+
+TEST(PrintTest, ThePreviewFitsThePageOrItsWidthAndZooms)
+{
+    PrintFixture f;
+    PrintSettingsDialog& d = *f.w().AdvGridPrintSettingsDialog1;
+    d.setSettings(f.imposed());
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.preview->zoomMode(), QPrintPreviewWidget::FitInView) << "the whole page first";
+    EXPECT_GE(d.preview->width(), 420);
+    d.btnFitWidth->click();
+    EXPECT_EQ(d.preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    const qreal width = d.preview->zoomFactor();
+    d.btnZoomIn->click();
+    EXPECT_EQ(d.preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_GT(d.preview->zoomFactor(), width);
+    d.btnZoomOut->click();
+    d.btnZoomOut->click();
+    EXPECT_LT(d.preview->zoomFactor(), width);
+    d.btnFitPage->click();
+    EXPECT_EQ(d.preview->zoomMode(), QPrintPreviewWidget::FitInView);
+    // The keys do the same (a button's shortcut clicks it as a short animation).
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(d.windowHandle(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.preview->zoomMode() == QPrintPreviewWidget::FitToWidth; }));
+    QTest::keyClick(d.windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.preview->zoomMode() == QPrintPreviewWidget::CustomZoom; }));
+    QTest::keyClick(d.windowHandle(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.preview->zoomMode() == QPrintPreviewWidget::FitInView; }));
+    d.hide();
 }

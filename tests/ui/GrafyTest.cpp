@@ -470,7 +470,7 @@ TEST(GrafyTest, ExportOverAReadOnlyPictureLeavesItAndSaysSo)
     g.SpeedButton1->click();
     ASSERT_EQ(f.prompts.shown.size(), 1u);
     EXPECT_EQ(f.prompts.shown[0].text.rfind("Graf sa nepodarilo uložiť do súboru " + path, 0), 0u);
-    EXPECT_NE(f.prompts.shown[0].text.find("read-only"), std::string::npos);
+    EXPECT_NE(f.prompts.shown[0].text.find("je len na čítanie"), std::string::npos);
     EXPECT_EQ(fs::status(path).permissions(), readOnly);
     fs::permissions(path, fs::perms::owner_all);
     EXPECT_EQ(f.dir.read("graf.wmf"), "old picture");

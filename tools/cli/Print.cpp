@@ -43,10 +43,9 @@ int printPeriod(CliRun& run)
         QPdfWriter pdf(&buffer);
         pdf.setTitle(translateText("Linkora - evidor"));
         pdf.setCreator(QStringLiteral("evidor-cli"));
-        pdf.setResolution(300);
+        pdf.setResolution(kPdfResolution);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
-                           QPageLayout::Millimeter);
+        setPdfPageMargins(pdf);
         printGrid(periodTable(run.log, period.rows, run.rs, titles), settings, pdf);
     }
     const QByteArray& bytes = buffer.data();
