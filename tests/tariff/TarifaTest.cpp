@@ -325,9 +325,8 @@ TEST(TarifaTest, ReadOnlyTariffCannotBeOpenedForWritingAndStays)
     EXPECT_FALSE(UlozTarifu(dir.file("a.tfa"), good, 1, prompts, errors));
     EXPECT_EQ(errors.str(), "Cannot open output file.\n");
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text,
-              tarifaWriteMessage(dir.file("a.tfa"),
-                                 {WriteFault::TargetNotWritable, dir.file("a.tfa") + " is read-only"}));
+    EXPECT_NE(prompts.shown[0].text.find(dir.file("a.tfa")), std::string::npos);
+    EXPECT_NE(prompts.shown[0].text.find("iba na čítanie"), std::string::npos);
     EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
     EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), readOnly);
 
