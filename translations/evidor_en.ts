@@ -461,6 +461,34 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>Info</translation>
     </message>
     <message>
+        <source>jeho priečinok neexistuje alebo doň nemožno zapisovať (%1)</source>
+        <translation>its folder does not exist or cannot be written to (%1)</translation>
+    </message>
+    <message>
+        <source>súbor je iba na čítanie (%1)</source>
+        <translation>the file is read-only (%1)</translation>
+    </message>
+    <message>
+        <source>zápis sa nedokončil, napríklad pre plný disk (%1)</source>
+        <translation>the write did not complete, for example because the disk is full (%1)</translation>
+    </message>
+    <message>
+        <source>Súbor s tarifou %1 sa nepodarilo zapísať: %2. Zmeny ostali v okne nastavení.</source>
+        <translation>The tariff file %1 could not be written: %2. The changes are still in the settings window.</translation>
+    </message>
+    <message>
+        <source>Znak &apos;%1&apos; sa v názve tarify nedá použiť: Linkora číta názvy súborov v kódovaní Windows-1250, ktoré ho nemá.</source>
+        <translation>The character &apos;%1&apos; cannot be used in a tariff name: Linkora reads file names in the Windows-1250 encoding, which does not have it.</translation>
+    </message>
+    <message>
+        <source>Tarifa &apos;%1&apos; sa neuložila: musí mať aspoň jedno pásmo pre pracovné dni a ako posledné práve jedno pásmo platné cez víkendy a štátne sviatky.</source>
+        <translation>The tariff &apos;%1&apos; was not saved: it needs at least one working-day band and, as its last band, exactly one band valid on weekends and public holidays.</translation>
+    </message>
+    <message>
+        <source>Posledné pásmo je víkendové pásmo tarify a musí ním ostať. Platnosť cez pracovné dni nastavte inému pásmu.</source>
+        <translation>The last band is the tariff&apos;s weekend band and must stay so. Make another band valid on working days.</translation>
+    </message>
+    <message>
         <source>Súbor %1 sa nedá zapísať: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -1192,6 +1220,14 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>Biela</source>
         <translation>White</translation>
+    </message>
+    <message>
+        <source>Vlastná (%1, %2, %3)</source>
+        <translation>Custom (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Vyberte farbu</source>
+        <translation>Choose a colour</translation>
     </message>
 </context>
 <context>
