@@ -528,6 +528,30 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>sekúnd.</source>
         <translation>seconds.</translation>
     </message>
+    <message>
+        <source>Zapísané impulzy</source>
+        <translation>Logged impulses</translation>
+    </message>
+    <message>
+        <source>Zapísaná cena</source>
+        <translation>Logged price</translation>
+    </message>
+    <message>
+        <source>Vypočítané impulzy</source>
+        <translation>Computed impulses</translation>
+    </message>
+    <message>
+        <source>Vypočítaná cena</source>
+        <translation>Computed price</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Príčiny</source>
+        <translation>Causes</translation>
+    </message>
 </context>
 <context>
     <name>PrintProgressDialog</name>
@@ -965,6 +989,10 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>HTML file (*.html)|*.html</translation>
     </message>
     <message>
+        <source>&amp;Kontrola vyúčtovania...</source>
+        <translation>&amp;Check of billing...</translation>
+    </message>
+    <message>
         <source>&amp;Priečinok merača...</source>
         <translation>Meter&apos;s &amp;folder...</translation>
     </message>
@@ -1078,6 +1106,145 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>Sviatky poznám len pre roky %1 až %2.</source>
         <translation>Holidays are known only for the years %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfVyuctovanie</name>
+    <message>
+        <source>Kontrola vyúčtovania</source>
+        <translation>Check of billing</translation>
+    </message>
+    <message>
+        <source> Súhrn </source>
+        <translation> Summary </translation>
+    </message>
+    <message>
+        <source>Skontrolované spojenia :</source>
+        <translation>Connections checked :</translation>
+    </message>
+    <message>
+        <source>Účtované inak :</source>
+        <translation>Billed otherwise :</translation>
+    </message>
+    <message>
+        <source>Účtované navyše :</source>
+        <translation>Billed too much :</translation>
+    </message>
+    <message>
+        <source>Účtované menej :</source>
+        <translation>Billed too little :</translation>
+    </message>
+    <message>
+        <source> Spojenia účtované inak, ako dáva tarifa </source>
+        <translation> Connections billed otherwise than the tariff gives </translation>
+    </message>
+    <message>
+        <source> Obdobie podľa každej tarify </source>
+        <translation> The period under each tariff </translation>
+    </message>
+    <message>
+        <source>Tarifa</source>
+        <translation>Tariff</translation>
+    </message>
+    <message>
+        <source>Impulzy</source>
+        <translation>Impulses</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source> Zaplatený a nevyužitý čas impulzov </source>
+        <translation> Paid and unused impulse time </translation>
+    </message>
+    <message>
+        <source>Pásmo</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Čas pásma</source>
+        <translation>Band&apos;s times</translation>
+    </message>
+    <message>
+        <source>Nevyužitý čas</source>
+        <translation>Unused time</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Skontrolovať &amp;znova</source>
+        <translation>Check &amp;again</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;CSV...</source>
+        <translation>Save as &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;HTML...</source>
+        <translation>Save as &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kontrola vyúčtovania - </source>
+        <translation>Check of billing - </translation>
+    </message>
+    <message>
+        <source>Obdobie : %1      Tarifa : žiadna nie je zvolená</source>
+        <translation>Period : %1      Tariff : none chosen</translation>
+    </message>
+    <message>
+        <source>Obdobie : %1      Tarifa : %2</source>
+        <translation>Period : %1      Tariff : %2</translation>
+    </message>
+    <message>
+        <source>Kontrola bola zrušená; nič z nej sa neukazuje.</source>
+        <translation>The check was cancelled; nothing of it is shown.</translation>
+    </message>
+    <message>
+        <source>Nie je zvolená tarifa, ktorá sa používa (Nastavenie, stránka Tarify): spojenia sa nedajú skontrolovať, len porovnať podľa každej tarify.</source>
+        <translation>No tariff in use is chosen (Settings, page Tariffs): the connections cannot be checked, only compared under each tariff.</translation>
+    </message>
+    <message>
+        <source>Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú skontrolovať.</source>
+        <translation>The tariff %1 or the holiday list could not be read: the connections cannot be checked.</translation>
+    </message>
+    <message>
+        <source>V adresári programu nie je žiadny súbor tarify (*.tfa) na porovnanie.</source>
+        <translation>The program&apos;s folder holds no tariff file (*.tfa) to compare.</translation>
+    </message>
+    <message>
+        <source>nedá sa prečítať</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>najlacnejšia</source>
+        <translation>cheapest</translation>
+    </message>
+    <message>
+        <source>podľa merača</source>
+        <translation>as logged</translation>
+    </message>
+    <message>
+        <source>HTML súbor (*.html)|*.html</source>
+        <translation>HTML file (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>CSV súbor (*.csv)|*.csv</source>
+        <translation>CSV file (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>nezhody</source>
+        <translation>mismatches</translation>
     </message>
 </context>
 <context>
