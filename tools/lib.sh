@@ -13,9 +13,15 @@ DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 
 # The independent readers the tests check our files with (libwmf, xlrd, LibreOffice headless,
 # unrtf, pdftotext), git for the file-name check, clang-format for the format check, mawk for
 # the benchmarks' reference.
-TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk"
+# desktop-file-validate and appstreamcli check the menu entry and the metainfo.
+TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream"
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
+# Only tools/package: CPack's Debian package needs dpkg-shlibdeps (dpkg-dev) and file; lintian
+# checks the package.
+PACKAGE_PACKAGES="dpkg-dev file lintian"
+# Only tools/icons: rsvg-convert renders the icon's PNG sizes from its SVG.
+ICON_PACKAGES="librsvg2-bin"
 # The picture tools only: LibreOffice Draw renders the chart metafiles (tools/chart-pictures),
 # LibreOffice Calc the exported workbook (tools/print-pictures),
 # pdftoppm the print's pages (tools/print-pictures).

@@ -744,6 +744,13 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Priečinok merača Linkora</source>
+        <translation>The Linkora meter&apos;s folder</translation>
+    </message>
+</context>
+<context>
     <name>TOPrograme</name>
     <message>
         <source>Evidor pripojenia na internet</source>
@@ -928,6 +935,10 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>HTML súbor (*.html)|*.html</source>
         <translation>HTML file (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>&amp;Priečinok merača...</source>
+        <translation>Meter&apos;s &amp;folder...</translation>
     </message>
 </context>
 <context>

@@ -1,23 +1,132 @@
 #include "ui/Main.h"
 #include "Application.h"
+#include "ProgramFolder.h"
 #include "Translations.h"
 #include "widgets/QtPrompts.h"
 
+#include "EvidorVersion.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
 #include "platform/Language.h"
 #include "platform/Regional.h"
+#include "stats/ProgramDir.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
 #include "ui/settings/Nastavenie.h"
 
+#include <QCommandLineParser>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
+
+namespace {
+
+struct CommandLine
+{
+    QCommandLineParser parser;
+    CommandLine()
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Evidor: the statistics viewer and configuration tool of the Linkora dial-up meter.\n" // notr
+            "The meter's folder is the program's own when it holds evidor.log, a .tfa file or\n"   // notr
+            "sviatky.dat; otherwise FOLDER, else the folder chosen last time, else the one\n"      // notr
+            "chosen in a dialog at the first start."));                                            // notr
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addPositionalArgument(
+            QStringLiteral("FOLDER"),
+            QStringLiteral("the meter's folder: evidor.log, the tariff files and sviatky.dat"), // notr
+            QStringLiteral("[FOLDER]"));
+    }
+};
+
+// --help and --version answer on the terminal, before any display is opened, even while
+// another Evidor runs. Qt's own options (-platform ...) are not known here and are left to the
+// application, so an unknown option is not an error yet.
+std::optional<int> answerWithoutWindow(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("evidor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(EVIDOR_VERSION));
+    CommandLine cl;
+    cl.parser.parse(QCoreApplication::arguments());
+    if (cl.parser.isSet(QStringLiteral("help")) || cl.parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(cl.parser.helpText()), stdout);
+        return 0;
+    }
+    if (cl.parser.isSet(QStringLiteral("version"))) {
+        std::printf("evidor %s\n", EVIDOR_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// The folder named on the command line, after Qt took its own options; exits on a mistake.
+std::optional<QString> folderArgument(const QStringList& arguments)
+{
+    CommandLine cl;
+    if (!cl.parser.parse(arguments) || cl.parser.positionalArguments().size() > 1) {
+        const QString error = cl.parser.errorText().isEmpty()
+                                  ? QStringLiteral("more than one folder given") // notr
+                                  : cl.parser.errorText();
+        std::fprintf(stderr, "evidor: %s\nTry 'evidor --help'.\n", qPrintable(error)); // notr
+        std::exit(2);
+    }
+    if (cl.parser.positionalArguments().isEmpty())
+        return std::nullopt;
+    return cl.parser.positionalArguments().constFirst();
+}
+
+// The program directory, absolute; empty when the user cancelled the first start's dialog.
+QString programDirectory(const QStringList& arguments)
+{
+    const std::optional<QString> argument = folderArgument(arguments);
+    const std::optional<QString> remembered = evidor::rememberedProgramDir();
+    const auto toStd = [](const std::optional<QString>& s) -> std::optional<std::string> {
+        return s ? std::optional<std::string>(s->toStdString()) : std::nullopt;
+    };
+    const evidor::ProgramDirChoice choice = evidor::chooseProgramDir(
+        QCoreApplication::applicationDirPath().toStdString(), toStd(argument), toStd(remembered));
+    QString dir = QString::fromStdString(choice.dir);
+    switch (choice.source) {
+    case evidor::ProgramDirSource::Executable:
+        return dir;
+    case evidor::ProgramDirSource::Argument:
+        if (!QFileInfo(dir).isDir()) {
+            std::fprintf(stderr, "evidor: %s is not a folder\n", qPrintable(dir)); // notr
+            std::exit(2);
+        }
+        break;
+    case evidor::ProgramDirSource::Remembered:
+        break;
+    case evidor::ProgramDirSource::Ask: {
+        const QString proposed = QString::fromStdString(
+            evidor::proposedMeterDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        // The dialog can only start in a folder that exists.
+        QDir().mkpath(proposed);
+        dir = evidor::askProgramDir(nullptr, proposed);
+        if (dir.isEmpty())
+            return {};
+        break;
+    }
+    }
+    dir = QDir::cleanPath(QDir(dir).absolutePath());
+    evidor::rememberProgramDir(dir);
+    return dir;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto code = answerWithoutWindow(argc, argv))
+        return *code;
+
     // A second start leaves the running one alone and ends silently.
     evidor::InstanceLock lock("evidor.exe");
     if (!lock.acquired())
@@ -30,11 +139,15 @@ int main(int argc, char** argv)
     try {
         // The name, not a display name: Qt would append a display name to every window title.
         QApplication::setApplicationName(QStringLiteral("Evidor"));
+        QApplication::setApplicationVersion(QStringLiteral(EVIDOR_VERSION));
+        const QString programDir = programDirectory(QCoreApplication::arguments());
+        if (programDir.isEmpty())
+            return 0;
         evidor::QtPrompts prompts;
         evidor::MainContext ctx;
         ctx.prompts = &prompts;
         ctx.regional = evidor::systemRegional();
-        ctx.programDir = QCoreApplication::applicationDirPath().toStdString();
+        ctx.programDir = programDir.toStdString();
         ctx.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
         const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
         evidor::useSettingsStore(ctx, *hive);
@@ -44,6 +157,14 @@ int main(int argc, char** argv)
         fMain.onOprograme = [&OPrograme] { evidor::Oprograme1Click(OPrograme); };
         fMain.onGrafy = [&fMain] { evidor::Grafy1Click(fMain); };
         fMain.onNastavenie = [&fMain, &hive] { evidor::Nastavenie1Click(fMain, *hive); };
+        fMain.onPriecinok = [&fMain] {
+            const QString dir = evidor::askProgramDir(&fMain, QString::fromStdString(fMain.ProgramDir()));
+            if (dir.isEmpty())
+                return;
+            const QString absolute = QDir::cleanPath(QDir(dir).absolutePath());
+            evidor::rememberProgramDir(absolute);
+            fMain.openProgramDir(absolute.toStdString());
+        };
         fMain.show();
         return app.exec();
     } catch (const std::exception& e) {

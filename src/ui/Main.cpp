@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -101,6 +102,8 @@ void TfMain::buildMenu()
     xls1 = own(export1, "xls1", tr("MS Excel"), &TfMain::xls1Click);
     html1 = own(export1, "html1", tr("Súbor html"), &TfMain::html1Click);
     Tla1 = own(sluzby, "Tla1", tr("&Tlač..."), &TfMain::Tla1Click);
+    sluzby->addSeparator();
+    Priecinok1 = action(sluzby, "Priecinok1", tr("&Priečinok merača..."), &onPriecinok);
 
     Nastavenie1 = action(nullptr, "Nastavenie1", tr("&Nastavenie"), &onNastavenie);
     Oprograme1 = action(nullptr, "Oprograme1", tr("&O programe"), &onOprograme);
@@ -251,12 +254,31 @@ void TfMain::FormCreate()
                        .arg(qs(month))
                        .arg(now.date().year(), 4, 10, QLatin1Char('0')));
 
+    showProgramDir();
     m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
     ComboBox1Change();
     // The provider's name is free text of up to 48 characters: the last column starts wide
     // enough for the names of the first period listed.
     StringGrid1->widenColumnToFit(static_cast<int>(kGridWidths.size()) - 1);
     m_kontrola = m_ctx.readKontrola();
+}
+
+// The caption names the folder, so the user sees which meter's log is listed.
+void TfMain::showProgramDir()
+{
+    const QString caption = tr("Evidor pripojenia na internet");
+    setWindowTitle(m_ctx.programDir.empty()
+                       ? caption
+                       : caption + QStringLiteral(" - ") +
+                             QDir::toNativeSeparators(QString::fromStdString(m_ctx.programDir)));
+}
+
+void TfMain::openProgramDir(const std::string& dir)
+{
+    m_ctx.programDir = dir;
+    showProgramDir();
+    m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
+    ComboBox1Change();
 }
 
 void TfMain::ComboBox1Change()

@@ -105,6 +105,7 @@ public:
     QAction* xls1 = nullptr;
     QAction* html1 = nullptr;
     QAction* Tla1 = nullptr;
+    QAction* Priecinok1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;
@@ -146,13 +147,18 @@ public:
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;
 
-    /// Menu commands of other windows, wired by the program.
-    std::function<void()> onGrafy, onNastavenie, onOprograme;
+    /// Menu commands of other windows, wired by the program; onPriecinok asks for another
+    /// program directory and opens it with openProgramDir.
+    std::function<void()> onGrafy, onNastavenie, onOprograme, onPriecinok;
+
+    /// Reads the log of another program directory and lists the period shown, as at start.
+    void openProgramDir(const std::string& dir);
 
 private:
     void FormCreate();
     void buildControls();
     void buildMenu();
+    void showProgramDir();
     void exportTo(ExportFormat format, const QString& filter, const QString& extension);
 
     MainContext m_ctx;

@@ -105,7 +105,9 @@ TEST(LanguageTest, TheWindowAndEvidorCliWriteTheSameEnglishTitles)
 
     English english;
     auto w = mainWindow(d, prompts);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Evidor internet connection log"));
+    // The caption goes on with the folder open.
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Evidor internet connection log - ")))
+        << w->windowTitle().toStdString();
     EXPECT_EQ(w->Grafy1->text(), QStringLiteral("Charts"));
     EXPECT_EQ(w->Sluby1->text(), QStringLiteral("&Tools"));
     EXPECT_EQ(w->ComboBox1->itemText(0), QStringLiteral("Whole year ..."));
@@ -167,6 +169,7 @@ TEST(LanguageTest, SlovakAndTheCLocaleKeepTheSourceTexts)
     unsetenv("LANG");
     useLanguage(Language::Slovak);
     auto w = mainWindow(d, prompts);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Evidor pripojenia na internet"));
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Evidor pripojenia na internet - ")))
+        << w->windowTitle().toStdString();
     EXPECT_EQ(w->StringGrid1->cell(0, 0), QStringLiteral("Dátum a čas"));
 }

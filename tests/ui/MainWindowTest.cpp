@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -103,7 +104,8 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
                              "CelkovaSuma", "CelkovoPrijate", "CelkovoOdoslane", "PriemRychlost", "ComboBox1",
                              "RxRok", "lDnes", "RzURLLabel1", "RzURLLabel2", "StatusBar1", "MainMenu1"})
         EXPECT_NE(f.w().findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(f.w().windowTitle(), QStringLiteral("Evidor pripojenia na internet"));
+    EXPECT_EQ(f.w().windowTitle(), QStringLiteral("Evidor pripojenia na internet - ") +
+                                       QDir::toNativeSeparators(QString::fromStdString(f.dir.path())));
     EXPECT_EQ(f.w().SpeedButton1->toolTip(), QStringLiteral("AutoSize"));
 
     QStringList top;
@@ -112,15 +114,16 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
     EXPECT_EQ(top, (QStringList{"Grafy", "&Služby", "&Nastavenie", "&O programe"}));
     QStringList sluzby;
     for (QAction* a : f.w().Sluby1->menu()->actions())
-        sluzby << a->text();
-    EXPECT_EQ(sluzby, (QStringList{"&Export", "&Tlač..."}));
+        if (!a->isSeparator())
+            sluzby << a->objectName() + "=" + a->text();
+    EXPECT_EQ(sluzby, (QStringList{"Export1=&Export", "Tla1=&Tlač...", "Priecinok1=&Priečinok merača..."}));
     QStringList export1;
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
     EXPECT_EQ(export1, (QStringList{"Doc1=MS Word", "xls1=MS Excel", "html1=Súbor html"}));
     // Commands of other windows do nothing until the program wires them (export and print are
     // the window's own: tests/ui/ExportPrintTest.cpp).
-    for (QAction* a : {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1})
+    for (QAction* a : {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1, f.w().Priecinok1})
         a->trigger();
     EXPECT_TRUE(f.prompts.shown.empty());
 }
@@ -236,6 +239,28 @@ TEST(MainWindowTest, ClickingARowShowsItsDetailsAndHeaderOrEmptyRowChangeNothing
     QTest::keyClick(f.w().StringGrid1, Qt::Key_Down);
     EXPECT_EQ(f.w().SelRow, 2);
     EXPECT_EQ(f.status(0), QStringLiteral(" Celkovo prenesené : 2,00 kB"));
+}
+
+TEST(MainWindowTest, AnotherProgramDirectoryIsOpenedFromTheMenuAndNamedInTheCaption)
+{
+    Fixture f;
+    test::TempDir other;
+    other.write("evidor.log", line("03.05.2000", "0:30:00", 700, 0, 0, "Other meter"));
+    f.w().onPriecinok = [&] { f.w().openProgramDir(other.path()); };
+    f.w().Priecinok1->trigger();
+    EXPECT_EQ(f.w().ProgramDir(), other.path());
+    EXPECT_TRUE(f.w().windowTitle().endsWith(QDir::toNativeSeparators(QString::fromStdString(other.path()))));
+    EXPECT_EQ(f.w().RecordCount(), 1);
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 2);
+    EXPECT_EQ(f.w().StringGrid1->cell(9, 1), QStringLiteral("Other meter"));
+    EXPECT_EQ(label(f.w(), "CelkovaSuma"), QStringLiteral("7,00 Sk"));
+    EXPECT_EQ(f.w().ComboBox1->currentIndex(), 5) << "the period shown stays";
+    // A folder without a log: named as at start, and an empty period.
+    test::TempDir empty;
+    f.w().openProgramDir(empty.path());
+    EXPECT_EQ(f.w().RecordCount(), 0);
+    ASSERT_FALSE(f.prompts.shown.empty());
+    EXPECT_EQ(f.prompts.shown.back().text, "Neexistuje subor evidor.log");
 }
 
 TEST(MainWindowTest, MissingLogIsReportedAndShowsAnEmptyPeriod)

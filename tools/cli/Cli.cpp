@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "Command.h"
+#include "EvidorVersion.h"
 #include "charts/ChartStatistics.h"
 #include "platform/AtomicFile.h"
 #include "platform/NativePath.h"
@@ -161,6 +162,7 @@ std::string usage()
     for (const Command& c : cliCommands())
         appendEntry(text, "  " + std::string(c.name), c.help, kCommandColumn);
     appendEntry(text, "  --help", "this text", kCommandColumn);
+    appendEntry(text, "  --version", "the program's version", kCommandColumn);
     text += "\nOptions:\n";
     for (const Option& o : options())
         appendEntry(text, "  " + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)),
@@ -273,6 +275,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                     [](const std::string& a) { return a == "--help" || a == "-h"; }) ||
         (!args.empty() && args[0] == "help")) {
         out << usage();
+        return 0;
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        out << "evidor-cli " << EVIDOR_VERSION << '\n';
         return 0;
     }
     CliOptions o;

@@ -1,0 +1,62 @@
+# bash completion of evidor-cli: its commands, then the options each takes and their values.
+
+_evidor_cli()
+{
+    local cur prev
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD-1]}
+
+    if [ "$COMP_CWORD" -eq 1 ]; then
+        COMPREPLY=($(compgen -W "rows totals validate compare stats chart export print holidays --help --version" -- "$cur"))
+        return
+    fi
+
+    case $prev in
+        --dir)
+            COMPREPLY=($(compgen -d -- "$cur"))
+            return ;;
+        --out|--pdf)
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return ;;
+        --tariff)
+            local dir=. i
+            for ((i = 1; i < COMP_CWORD; i++)); do
+                [ "${COMP_WORDS[i]}" = --dir ] && dir=${COMP_WORDS[i+1]}
+            done
+            local IFS=$'\n'
+            COMPREPLY=($(cd "$dir" 2>/dev/null && compgen -f -X '!*.[tT][fF][aA]' -- "$cur"))
+            return ;;
+        --month)
+            COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9 10 11 12" -- "$cur"))
+            return ;;
+        --kind)
+            COMPREPLY=($(compgen -W "0 1 2 3 4" -- "$cur"))
+            return ;;
+        --locale)
+            COMPREPLY=($(compgen -W "sk system" -- "$cur"))
+            return ;;
+        --format)
+            case ${COMP_WORDS[1]} in
+                compare) COMPREPLY=($(compgen -W "text csv json" -- "$cur")) ;;
+                export) COMPREPLY=($(compgen -W "doc xls html csv" -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
+            esac
+            return ;;
+        --year|--zdrzanie)
+            return ;;
+    esac
+
+    local options="--dir --month --year --tariff --locale --help"
+    case ${COMP_WORDS[1]} in
+        rows|totals) options+=" --format" ;;
+        validate) options+=" --format --explain --zdrzanie" ;;
+        compare) options+=" --format" ;;
+        stats) options+=" --format --rounding" ;;
+        chart) options+=" --kind --out" ;;
+        export) options+=" --format --out" ;;
+        print) options+=" --pdf" ;;
+        holidays) options="--year --help" ;;
+    esac
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+}
+complete -F _evidor_cli evidor-cli

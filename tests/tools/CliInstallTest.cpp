@@ -1,0 +1,106 @@
+// What installs beside evidor-cli keeps to its table of commands: the manual page names every
+// command, option and JSON field of the usage, and the bash completion offers each command and
+// exactly the options it takes.
+#include "Cli.h"
+#include "Command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+using namespace evidor;
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string usage()
+{
+    std::ostringstream out, err;
+    runCli({"--help"}, out, err);
+    return out.str();
+}
+
+// The words the completion offers after `words` (the last one being completed).
+std::set<std::string> completions(const std::string& words)
+{
+    const std::string script = std::string(EVIDOR_SOURCE_DIR) + "/data/evidor-cli.bash";
+    const std::string command = "bash -c 'source \"" + script + "\"; COMP_WORDS=(" + words +
+                                "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _evidor_cli; "
+                                "printf \"%s\\n\" \"${COMPREPLY[@]}\"'";
+    std::set<std::string> offered;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return offered;
+    char line[256];
+    while (std::fgets(line, sizeof line, p)) {
+        std::string w(line);
+        while (!w.empty() && (w.back() == '\n'))
+            w.pop_back();
+        if (!w.empty())
+            offered.insert(w);
+    }
+    pclose(p);
+    return offered;
+}
+
+} // namespace
+
+TEST(CliInstallTest, ManualPageNamesEveryCommandOptionAndJsonField)
+{
+    std::string man = readFile(std::string(EVIDOR_SOURCE_DIR) + "/docs/man/evidor-cli.1");
+    ASSERT_FALSE(man.empty());
+    man = std::regex_replace(man, std::regex(R"(\\-)"), "-");
+    const std::string help = usage();
+    // Every entry of the usage: two blanks, then a command or an option.
+    const std::regex entry(R"(\n  ([a-z-]+))");
+    std::set<std::string> names;
+    for (std::sregex_iterator it(help.begin(), help.end(), entry), end; it != end; ++it)
+        names.insert((*it)[1]);
+    for (const Command& c : cliCommands())
+        EXPECT_TRUE(names.count(std::string(c.name))) << c.name;
+    EXPECT_TRUE(names.count("--format"));
+    for (const std::string& name : names)
+        EXPECT_TRUE(man.find(".B " + name) != std::string::npos ||
+                    man.find(".BI \"" + name + " ") != std::string::npos ||
+                    man.find(".BR " + name) != std::string::npos)
+            << name << " is not in the manual page";
+    const std::string json = help.substr(help.find("With --format json"));
+    const std::regex field(R"re("([A-Za-z]+)")re");
+    int fields = 0;
+    for (std::sregex_iterator it(json.begin(), json.end(), field), end; it != end; ++it, ++fields)
+        EXPECT_NE(man.find("\"" + (*it)[1].str() + "\""), std::string::npos) << (*it)[1];
+    EXPECT_GT(fields, 30);
+}
+
+TEST(CliInstallTest, BashCompletionOffersTheCommandsAndTheirOptions)
+{
+    std::set<std::string> commands = {"--help", "--version"};
+    for (const Command& c : cliCommands())
+        commands.insert(std::string(c.name));
+    EXPECT_EQ(completions("evidor-cli \"\""), commands);
+    const std::set<std::string> common = {"--dir", "--month", "--year", "--tariff", "--locale", "--help"};
+    for (const Command& c : cliCommands()) {
+        // A command that reads no file takes only the year.
+        std::set<std::string> expected = c.needs ? common : std::set<std::string>{"--year", "--help"};
+        for (const std::string_view o : c.options)
+            expected.insert(std::string(o));
+        EXPECT_EQ(completions("evidor-cli " + std::string(c.name) + " --month 5 \"\""), expected) << c.name;
+    }
+    EXPECT_EQ(completions("evidor-cli compare --format \"\""),
+              (std::set<std::string>{"text", "csv", "json"}));
+    EXPECT_EQ(completions("evidor-cli rows --format \"\""), (std::set<std::string>{"text", "json"}));
+    EXPECT_EQ(completions("evidor-cli export --format \"\""),
+              (std::set<std::string>{"doc", "xls", "html", "csv"}));
+    EXPECT_EQ(completions("evidor-cli chart --kind \"\""), (std::set<std::string>{"0", "1", "2", "3", "4"}));
+}
