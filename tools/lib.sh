@@ -26,6 +26,10 @@ ICON_PACKAGES="librsvg2-bin"
 # LibreOffice Calc the exported workbook (tools/print-pictures),
 # pdftoppm the print's pages (tools/print-pictures).
 PICTURE_PACKAGES="libreoffice-draw libreoffice-calc poppler-utils"
+# tools/monkey only: xdotool sends the random keys and clicks, ss (iproute2) sees whether Evidor
+# still reads its display connection, setpriv and flock (util-linux) run it as an unprivileged
+# user and keep two builds of one tree apart, and the driver and the reading back are Python.
+MONKEY_PACKAGES="xdotool iproute2 util-linux python3"
 # tools/fuzz only: clang with libFuzzer and its sanitizer runtimes (a recommended package of
 # clang, so named here); not part of tools/test.
 FUZZ_PACKAGES="cmake ninja-build clang libfuzzer-14-dev libclang-rt-14-dev"

@@ -461,6 +461,34 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>Info</translation>
     </message>
     <message>
+        <source>jeho priečinok neexistuje alebo doň nemožno zapisovať (%1)</source>
+        <translation>its folder does not exist or cannot be written to (%1)</translation>
+    </message>
+    <message>
+        <source>súbor je iba na čítanie (%1)</source>
+        <translation>the file is read-only (%1)</translation>
+    </message>
+    <message>
+        <source>zápis sa nedokončil, napríklad pre plný disk (%1)</source>
+        <translation>the write did not complete, for example because the disk is full (%1)</translation>
+    </message>
+    <message>
+        <source>Súbor s tarifou %1 sa nepodarilo zapísať: %2. Zmeny ostali v okne nastavení.</source>
+        <translation>The tariff file %1 could not be written: %2. The changes are still in the settings window.</translation>
+    </message>
+    <message>
+        <source>Znak &apos;%1&apos; sa v názve tarify nedá použiť: Linkora číta názvy súborov v kódovaní Windows-1250, ktoré ho nemá.</source>
+        <translation>The character &apos;%1&apos; cannot be used in a tariff name: Linkora reads file names in the Windows-1250 encoding, which does not have it.</translation>
+    </message>
+    <message>
+        <source>Tarifa &apos;%1&apos; sa neuložila: musí mať aspoň jedno pásmo pre pracovné dni a ako posledné práve jedno pásmo platné cez víkendy a štátne sviatky.</source>
+        <translation>The tariff &apos;%1&apos; was not saved: it needs at least one working-day band and, as its last band, exactly one band valid on weekends and public holidays.</translation>
+    </message>
+    <message>
+        <source>Posledné pásmo je víkendové pásmo tarify a musí ním ostať. Platnosť cez pracovné dni nastavte inému pásmu.</source>
+        <translation>The last band is the tariff&apos;s weekend band and must stay so. Make another band valid on working days.</translation>
+    </message>
+    <message>
         <source>Súbor %1 sa nedá zapísať: %2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -499,6 +527,30 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>sekúnd.</source>
         <translation>seconds.</translation>
+    </message>
+    <message>
+        <source>Zapísané impulzy</source>
+        <translation>Logged impulses</translation>
+    </message>
+    <message>
+        <source>Zapísaná cena</source>
+        <translation>Logged price</translation>
+    </message>
+    <message>
+        <source>Vypočítané impulzy</source>
+        <translation>Computed impulses</translation>
+    </message>
+    <message>
+        <source>Vypočítaná cena</source>
+        <translation>Computed price</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Príčiny</source>
+        <translation>Causes</translation>
     </message>
 </context>
 <context>
@@ -937,6 +989,10 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>HTML file (*.html)|*.html</translation>
     </message>
     <message>
+        <source>&amp;Kontrola vyúčtovania...</source>
+        <translation>&amp;Check of billing...</translation>
+    </message>
+    <message>
         <source>&amp;Priečinok merača...</source>
         <translation>Meter&apos;s &amp;folder...</translation>
     </message>
@@ -1050,6 +1106,145 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>Sviatky poznám len pre roky %1 až %2.</source>
         <translation>Holidays are known only for the years %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfVyuctovanie</name>
+    <message>
+        <source>Kontrola vyúčtovania</source>
+        <translation>Check of billing</translation>
+    </message>
+    <message>
+        <source> Súhrn </source>
+        <translation> Summary </translation>
+    </message>
+    <message>
+        <source>Skontrolované spojenia :</source>
+        <translation>Connections checked :</translation>
+    </message>
+    <message>
+        <source>Účtované inak :</source>
+        <translation>Billed otherwise :</translation>
+    </message>
+    <message>
+        <source>Účtované navyše :</source>
+        <translation>Billed too much :</translation>
+    </message>
+    <message>
+        <source>Účtované menej :</source>
+        <translation>Billed too little :</translation>
+    </message>
+    <message>
+        <source> Spojenia účtované inak, ako dáva tarifa </source>
+        <translation> Connections billed otherwise than the tariff gives </translation>
+    </message>
+    <message>
+        <source> Obdobie podľa každej tarify </source>
+        <translation> The period under each tariff </translation>
+    </message>
+    <message>
+        <source>Tarifa</source>
+        <translation>Tariff</translation>
+    </message>
+    <message>
+        <source>Impulzy</source>
+        <translation>Impulses</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Rozdiel</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source> Zaplatený a nevyužitý čas impulzov </source>
+        <translation> Paid and unused impulse time </translation>
+    </message>
+    <message>
+        <source>Pásmo</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Čas pásma</source>
+        <translation>Band&apos;s times</translation>
+    </message>
+    <message>
+        <source>Nevyužitý čas</source>
+        <translation>Unused time</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Skontrolovať &amp;znova</source>
+        <translation>Check &amp;again</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;CSV...</source>
+        <translation>Save as &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Uložiť ako &amp;HTML...</source>
+        <translation>Save as &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kontrola vyúčtovania - </source>
+        <translation>Check of billing - </translation>
+    </message>
+    <message>
+        <source>Obdobie : %1      Tarifa : žiadna nie je zvolená</source>
+        <translation>Period : %1      Tariff : none chosen</translation>
+    </message>
+    <message>
+        <source>Obdobie : %1      Tarifa : %2</source>
+        <translation>Period : %1      Tariff : %2</translation>
+    </message>
+    <message>
+        <source>Kontrola bola zrušená; nič z nej sa neukazuje.</source>
+        <translation>The check was cancelled; nothing of it is shown.</translation>
+    </message>
+    <message>
+        <source>Nie je zvolená tarifa, ktorá sa používa (Nastavenie, stránka Tarify): spojenia sa nedajú skontrolovať, len porovnať podľa každej tarify.</source>
+        <translation>No tariff in use is chosen (Settings, page Tariffs): the connections cannot be checked, only compared under each tariff.</translation>
+    </message>
+    <message>
+        <source>Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú skontrolovať.</source>
+        <translation>The tariff %1 or the holiday list could not be read: the connections cannot be checked.</translation>
+    </message>
+    <message>
+        <source>V adresári programu nie je žiadny súbor tarify (*.tfa) na porovnanie.</source>
+        <translation>The program&apos;s folder holds no tariff file (*.tfa) to compare.</translation>
+    </message>
+    <message>
+        <source>nedá sa prečítať</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>najlacnejšia</source>
+        <translation>cheapest</translation>
+    </message>
+    <message>
+        <source>podľa merača</source>
+        <translation>as logged</translation>
+    </message>
+    <message>
+        <source>HTML súbor (*.html)|*.html</source>
+        <translation>HTML file (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>CSV súbor (*.csv)|*.csv</source>
+        <translation>CSV file (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>nezhody</source>
+        <translation>mismatches</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1387,14 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>Biela</source>
         <translation>White</translation>
+    </message>
+    <message>
+        <source>Vlastná (%1, %2, %3)</source>
+        <translation>Custom (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Vyberte farbu</source>
+        <translation>Choose a colour</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "stats/ProgramDir.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
+#include "ui/Vyuctovanie.h"
 #include "ui/settings/Nastavenie.h"
 
 #include <QCommandLineParser>
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
         evidor::TOPrograme OPrograme(&fMain);
         fMain.onOprograme = [&OPrograme] { evidor::Oprograme1Click(OPrograme); };
         fMain.onGrafy = [&fMain] { evidor::Grafy1Click(fMain); };
+        fMain.onVyuctovanie = [&fMain] { evidor::Vyuctovanie1Click(fMain); };
         fMain.onNastavenie = [&fMain, &hive] { evidor::Nastavenie1Click(fMain, *hive); };
         fMain.onPriecinok = [&fMain] {
             const QString dir = evidor::askProgramDir(&fMain, QString::fromStdString(fMain.ProgramDir()));

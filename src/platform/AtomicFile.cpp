@@ -53,6 +53,20 @@ WriteError fault(WriteFault kind, std::string text)
 
 } // namespace
 
+std::string writeFaultReason(const WriteError& error)
+{
+    switch (error.kind) {
+    case WriteFault::FolderRefused:
+        return fillText(tx("Evidor", "jeho priečinok neexistuje alebo doň nemožno zapisovať (%1)"),
+                        {error.text});
+    case WriteFault::TargetNotWritable:
+        return fillText(tx("Evidor", "súbor je iba na čítanie (%1)"), {error.text});
+    case WriteFault::WriteFailed:
+        break;
+    }
+    return fillText(tx("Evidor", "zápis sa nedokončil, napríklad pre plný disk (%1)"), {error.text});
+}
+
 #ifdef _WIN32
 namespace {
 
@@ -100,14 +114,43 @@ HANDLE createTemporary(const std::wstring& target, std::wstring& name)
     return INVALID_HANDLE_VALUE;
 }
 
+// A symbolic link stays a link: the file it points to is what gets replaced, in its own folder.
+std::wstring finalTarget(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return path;
+    const HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return path;
+    std::wstring out(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
+    if (n >= out.size()) {
+        out.resize(n + 1);
+        n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(h);
+    if (n == 0 || n >= out.size())
+        return path;
+    out.resize(n);
+    // "\\?\C:\..." is a plain path after its prefix; "\\?\UNC\server\..." a share's.
+    if (out.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\\\" + out.substr(8);
+    if (out.rfind(L"\\\\?\\", 0) == 0)
+        return out.substr(4);
+    return out;
+}
+
 } // namespace
 
 std::optional<WriteError> writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const auto target = wideFromUtf8(path);
-    if (!target || target->empty())
+    const auto named = wideFromUtf8(path);
+    if (!named || named->empty())
         return fault(WriteFault::FolderRefused,
                      fillText(tx("Evidor", "Súbor %1 sa nedá vytvoriť: názov súboru nie je platný"), {path}));
+    const std::optional<std::wstring> target = finalTarget(*named);
     const DWORD attributes = GetFileAttributesW(target->c_str());
     if (auto refused = refusedTarget(path, attributes))
         return refused;
@@ -174,10 +217,36 @@ std::optional<WriteError> refusedTarget(const std::string& path, const struct st
     return std::nullopt;
 }
 
+// A symbolic link stays a link: the file it points to (created when the link dangles) is what
+// gets replaced, in its own folder. A loop of links is left to fail as the system reports it.
+std::string finalTarget(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st
+        {
+        };
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size())
+            return path;
+        link.resize(static_cast<std::size_t>(n));
+        if (link.front() == '/') {
+            path = link;
+        } else {
+            const auto slash = path.rfind('/');
+            path = slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+        }
+    }
+    return path;
+}
+
 } // namespace
 
-std::optional<WriteError> writeFileAtomically(const std::string& path, std::string_view bytes)
+std::optional<WriteError> writeFileAtomically(const std::string& named, std::string_view bytes)
 {
+    const std::string path = finalTarget(named);
     struct stat old
     {
     };

@@ -29,6 +29,10 @@ struct WriteError
 /// A replaced file keeps its permissions. Returns the error on failure, nothing on success.
 std::optional<WriteError> writeFileAtomically(const std::string& path, std::string_view bytes);
 
+/// Why a write failed, in Slovak, for a message that names the file: the kind of the fault and
+/// the system's own detail.
+std::string writeFaultReason(const WriteError& error);
+
 /// Joins the program directory and a file name with the platform's separator.
 std::string joinPath(const std::string& dir, const std::string& name);
 

@@ -131,4 +131,67 @@ bool fitsCp1250(std::string_view text)
     return utf8ToCp1250(text).has_value();
 }
 
+namespace {
+
+// The lower-case letter of a Windows-1250 byte: ASCII, the letters with a lower-case partner in
+// 0x8A..0xBC, and 0xC0..0xDE but the multiplication sign.
+unsigned char lowerCp1250(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: // Š
+    case 0x8C: // Ś
+    case 0x8D: // Ť
+    case 0x8E: // Ž
+    case 0x8F: // Ź
+        return static_cast<unsigned char>(c + 0x10);
+    case 0xA3: // Ł
+        return 0xB3;
+    case 0xA5: // Ą
+        return 0xB9;
+    case 0xAA: // Ş
+        return 0xBA;
+    case 0xAF: // Ż
+        return 0xBF;
+    case 0xBC: // Ľ
+        return 0xBE;
+    default:
+        break;
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return static_cast<unsigned char>(c + 0x20);
+    return c;
+}
+
+bool equalFolded(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerCp1250(static_cast<unsigned char>(a[i])) != lowerCp1250(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool equalIgnoringCaseCp1250(std::string_view a, std::string_view b)
+{
+    const auto ca = utf8ToCp1250(a);
+    const auto cb = utf8ToCp1250(b);
+    if (ca && cb)
+        return equalFolded(*ca, *cb);
+    // Outside the code page only ASCII letters fold; bytes of longer sequences stay as they are.
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y && (x >= 0x80 || y >= 0x80 || lowerCp1250(x) != lowerCp1250(y)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace evidor

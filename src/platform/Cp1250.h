@@ -15,4 +15,9 @@ std::string cp1250ToUtf8(std::string_view bytes);
 std::optional<std::string> utf8ToCp1250(std::string_view text);
 bool fitsCp1250(std::string_view text);
 
+/// Whether two UTF-8 texts are equal when letter case is ignored for every letter of
+/// Windows-1250 ("VOĽNÝ.TFA" and "Voľný.tfa"), as Windows compares file names. Texts that
+/// Windows-1250 cannot hold are compared with only ASCII letters folded.
+bool equalIgnoringCaseCp1250(std::string_view a, std::string_view b);
+
 } // namespace evidor

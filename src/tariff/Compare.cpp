@@ -26,7 +26,7 @@ std::vector<std::size_t> TariffComparison::cheapest() const
 
 TariffComparison compareTariffs(const std::string& programDir, const std::vector<std::string>& tariffs,
                                 const ConnectionLog& log, std::int32_t rows, const RegionalSettings& rs,
-                                IPrompts& prompts)
+                                IPrompts& prompts, const ImpulseComputation::PassProgress& progress)
 {
     TariffComparison c;
     bool first = true;
@@ -45,8 +45,13 @@ TariffComparison compareTariffs(const std::string& programDir, const std::vector
                 c.loggedImpulses += rec.Impulses;
                 c.loggedPrice += rec.Price;
             });
+        computation.setPassProgress(progress);
         LogPeriodHost host(programDir, name, log, rows, false);
         const PassSummary summary = computation.RunPeriodPass(host, rs);
+        if (summary.stopped) {
+            c.stopped = true;
+            return c;
+        }
         c.emptyPeriod = summary.emptyPeriod;
         cost.priced = summary.emptyPeriod || !computation.noData();
         c.costs.push_back(std::move(cost));

@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 #include "platform/Regional.h"
 #include "stats/ConnectionLog.h"
+#include "tariff/ImpulseComputation.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,7 @@ struct TariffComparison
     std::int64_t connections = 0;  ///< connections walked (rows whose date, time or duration read)
     std::int64_t loggedImpulses = 0;
     std::int64_t loggedPrice = 0; ///< hundredths of a crown
+    bool stopped = false;         ///< `progress` stopped it: the figures are incomplete
 
     /// Positions in `costs` of the cheapest priced tariffs (every one of an equal lowest price);
     /// none when no connection was walked.
@@ -36,9 +38,10 @@ struct TariffComparison
 /// Re-rates every connection of the listed period (the log's row-to-record map for `rows` rows)
 /// under each tariff file of `programDir`, with the same holidays, by the period pass of the
 /// charts window. Each tariff has its own weekend values, so one without a weekend band does not
-/// borrow another's. What the files lack goes to `prompts`.
+/// borrow another's. What the files lack goes to `prompts`. `progress` is asked before each row
+/// of each tariff's pass, with the pass's row; when it answers false no further tariff is walked.
 TariffComparison compareTariffs(const std::string& programDir, const std::vector<std::string>& tariffs,
                                 const ConnectionLog& log, std::int32_t rows, const RegionalSettings& rs,
-                                IPrompts& prompts);
+                                IPrompts& prompts, const ImpulseComputation::PassProgress& progress = {});
 
 } // namespace evidor

@@ -308,6 +308,10 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
     for (std::int32_t r = 1; r < rows; ++r) {
         if (r > log.RecordCount)
             break;
+        if (m_progress && !m_progress(r, rows - 1)) {
+            summary.stopped = true;
+            break;
+        }
         const std::int32_t k = recordOfRow(log, r);
         const auto span = k >= 0 && k < log.RecordCount ? connectionSpan(log, k, rs) : std::nullopt;
         if (!span) {

@@ -85,6 +85,7 @@ struct PassSummary
     std::int64_t impulses = 0;    ///< impulses walked, over all connections
     std::int64_t mismatches = 0;  ///< connections whose logged impulses or price differ
     std::int64_t unreadable = 0;  ///< rows whose date, time or duration did not read
+    bool stopped = false;         ///< the pass's progress asked it to stop before the last row
 };
 
 /// A record's start and end (start plus the logged duration). Nothing when its date, time or
@@ -139,6 +140,11 @@ public:
                                                   const Instant& end, const WalkResult& computed)>;
     void setConnectionObserver(ConnectionObserver observer) { m_connectionObserver = std::move(observer); }
 
+    /// Asked before each row a pass walks: grid row and the rows listed (header excluded). The
+    /// pass stops there when it answers false, so long work can be cancelled between rows.
+    using PassProgress = std::function<bool(std::int32_t row, std::int32_t rows)>;
+    void setPassProgress(PassProgress progress) { m_progress = std::move(progress); }
+
     /// Classifies days by `rule` from now on.
     void setDayRule(const DayRule& rule);
     /// Forgets the band values in force, as before the first lookup, so the next walk does not
@@ -172,6 +178,7 @@ private:
     IStatisticsHooks& m_hooks;
     MismatchObserver m_mismatchObserver;
     ConnectionObserver m_connectionObserver;
+    PassProgress m_progress;
     DayRule m_rule;
     ImpulseInForce m_lastImpulse;
     WeekendValues& m_weekend;

@@ -203,20 +203,25 @@ bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, I
     }
     if (const auto error = writeFileAtomically(path, *bytes)) {
         // A folder that takes no file and a read-only file are files that cannot be opened for
-        // writing; the rest is a file error.
+        // writing. Whatever failed, a tariff the user believes saved must not be lost silently.
         if (error->kind != WriteFault::WriteFailed)
             errors << kCannotOpenOutput << '\n';
-        else
-            prompts.messageBox(tx(kFileError), tx(kFileErrorCaption), IPrompts::Icon::Error,
-                               IPrompts::Buttons::OkCancel);
+        prompts.message(tarifaWriteMessage(path, *error));
         return false;
     }
     return true;
 }
 
-void VytvorTarifu(const std::string& path)
+std::optional<WriteError> VytvorTarifu(const std::string& path)
 {
-    (void)writeFileAtomically(path, kTarifaTemplate);
+    return writeFileAtomically(path, kTarifaTemplate);
+}
+
+std::string tarifaWriteMessage(const std::string& path, const WriteError& error)
+{
+    return fillText(
+        tx("Evidor", "Súbor s tarifou %1 sa nepodarilo zapísať: %2. Zmeny ostali v okne nastavení."),
+        {path, writeFaultReason(error)});
 }
 
 void ZmazTarifu(const std::string& path)

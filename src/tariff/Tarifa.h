@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "platform/Texts.h"
 
@@ -75,15 +76,19 @@ std::vector<std::string> ZoznamTarif(const std::string& dir);
 std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& prompts);
 
 /// Writes the first `bandCount` bands of `tarifa` to `path`, replacing the file only once the new
-/// one is complete. When the file cannot be opened for writing (the folder does not take it, or
-/// the file is read-only), "Cannot open output file." goes to `errors` and the user
-/// sees nothing; any other failure shows the "File Error" box. Either way the old file
-/// stays as it was. Returns whether the file was written.
+/// one is complete. A tariff the format cannot hold shows the "File Error" box. A file that
+/// cannot be written shows tarifaWriteMessage; when it could not even be opened for writing
+/// (the folder does not take it, or the file is read-only) "Cannot open output file." also goes
+/// to `errors`, as the meter's own tool wrote it. Either way the old file stays as it was.
+/// Returns whether the file was written.
 bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, IPrompts& prompts,
                 std::ostream& errors = std::cerr);
 
-/// Creates (or replaces) `path` with the template; a failure is ignored.
-void VytvorTarifu(const std::string& path);
+/// Creates (or replaces) `path` with the template. Returns why it could not, nothing on success.
+std::optional<WriteError> VytvorTarifu(const std::string& path);
+
+/// The message of a tariff file that could not be written: names the file and the reason.
+std::string tarifaWriteMessage(const std::string& path, const WriteError& error);
 
 /// Deletes `path`; a failure is ignored.
 void ZmazTarifu(const std::string& path);

@@ -1,23 +1,16 @@
 #include "tariff/TarifaEditor.h"
 #include "platform/Texts.h"
 
+#include "platform/Cp1250.h"
 #include "platform/NativePath.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 namespace evidor {
 
 namespace {
-
-bool equalIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 // Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
 std::size_t sequenceLength(unsigned char lead)
@@ -29,6 +22,19 @@ std::size_t sequenceLength(unsigned char lead)
     if (lead >= 0xC0)
         return 2;
     return 1;
+}
+
+// The first character of `text` (as UTF-8) that `fits` refuses; empty when it takes them all.
+std::string firstCharNotFitting(std::string_view text, bool (*fits)(std::string_view))
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::string_view ch = text.substr(i, n);
+        if (!fits(ch))
+            return std::string(ch);
+        i += n;
+    }
+    return {};
 }
 
 } // namespace
@@ -50,17 +56,21 @@ std::string unstorableCharMessage(const std::string& ch)
         {ch});
 }
 
+std::string tariffNameCharMessage(const std::string& ch)
+{
+    return fillText(tx("Evidor", "Znak '%1' sa v názve tarify nedá použiť: Linkora číta názvy súborov v "
+                                 "kódovaní Windows-1250, ktoré ho nemá."),
+                    {ch});
+}
+
 std::string firstUnstorableChar(std::string_view popis)
 {
-    for (std::size_t i = 0; i < popis.size();) {
-        const std::size_t n =
-            std::min(sequenceLength(static_cast<unsigned char>(popis[i])), popis.size() - i);
-        const std::string_view ch = popis.substr(i, n);
-        if (!popisFits(ch))
-            return std::string(ch);
-        i += n;
-    }
-    return {};
+    return firstCharNotFitting(popis, popisFits);
+}
+
+std::string firstNameCharOutsideCodePage(std::string_view name)
+{
+    return firstCharNotFitting(name, fitsCp1250);
 }
 
 std::string badTariffName(std::string_view name)
@@ -72,6 +82,8 @@ std::string badTariffName(std::string_view name)
         if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
             return tx("Evidor",
                       "Názov tarify nemôže obsahovať znaky \\ / : * ? \" < > | ani riadiace znaky.");
+    if (const std::string ch = firstCharNotFitting(name, fitsCp1250); !ch.empty())
+        return tariffNameCharMessage(ch);
     return {};
 }
 
@@ -88,7 +100,7 @@ void TarifaEditor::fillList()
 int TarifaEditor::findIgnoringCase(const std::string& name) const
 {
     for (std::size_t i = 0; i < m_list.size(); ++i)
-        if (equalIgnoringCase(m_list[i], name))
+        if (equalIgnoringCaseCp1250(m_list[i], name))
             return static_cast<int>(i);
     return -1;
 }
@@ -98,13 +110,34 @@ std::string TarifaEditor::pathOf(const std::string& name) const
     return utf8FromPath(pathFromUtf8(m_programDir) / pathFromUtf8(name));
 }
 
-void TarifaEditor::askToSave()
+bool TarifaEditor::askToSave()
 {
     if (!m_loaded || !m_zmenena)
-        return;
+        return true;
     if (m_prompts.messageBox(saveQuestion(m_loadedName), tx(kWarningCaption), IPrompts::Icon::Warning,
-                             IPrompts::Buttons::YesNo) == IPrompts::Answer::Yes)
-        UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
+                             IPrompts::Buttons::YesNo) != IPrompts::Answer::Yes)
+        return true;
+    return writeLoaded();
+}
+
+bool TarifaEditor::writeLoaded()
+{
+    if (!wellFormed()) {
+        m_prompts.message(fillText(tx("Evidor", "Tarifa '%1' sa neuložila: musí mať aspoň jedno pásmo pre "
+                                                "pracovné dni a ako posledné práve jedno pásmo platné cez "
+                                                "víkendy a štátne sviatky."),
+                                   {m_loadedName}));
+        return false;
+    }
+    return UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
+}
+
+bool TarifaEditor::wellFormed() const
+{
+    const auto& pasma = m_tarifa.pasma;
+    if (pasma.size() < 2 || !pasma.back().vikend)
+        return false;
+    return std::none_of(pasma.begin(), pasma.end() - 1, [](const TPasmo& p) { return p.vikend; });
 }
 
 bool TarifaEditor::load(int index)
@@ -130,7 +163,7 @@ bool TarifaEditor::save()
 {
     if (!m_loaded || !m_zmenena)
         return true;
-    return UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
+    return writeLoaded();
 }
 
 void TarifaEditor::release()
@@ -156,7 +189,10 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
     // the new template by the save question that follows.
     if (m_loaded && path == m_loadedPath)
         m_zmenena = false;
-    VytvorTarifu(path);
+    if (const auto error = VytvorTarifu(path)) {
+        m_prompts.message(tarifaWriteMessage(path, *error));
+        return std::nullopt;
+    }
     if (!std::filesystem::is_regular_file(pathFromUtf8(path), ec)) {
         m_prompts.message(fillText(tx("Evidor", "Súbor s tarifou '%1' sa nedá vytvoriť."), {name}));
         return std::nullopt;
@@ -229,6 +265,15 @@ bool TarifaEditor::allowWeekend(int i)
     if (i == bandCount() - 1)
         return true;
     m_prompts.messageBox(tx(kWeekendLast), tx(kWeekendLastCaption), IPrompts::Icon::Information,
+                         IPrompts::Buttons::Ok);
+    return false;
+}
+
+bool TarifaEditor::allowWorkingDays(int i)
+{
+    if (i < 0 || i != bandCount() - 1 || !band(i).vikend)
+        return true;
+    m_prompts.messageBox(tx(kWeekendKept), tx(kWeekendLastCaption), IPrompts::Icon::Information,
                          IPrompts::Buttons::Ok);
     return false;
 }

@@ -27,7 +27,8 @@ public:
     /// Fills the tariff list with the program directory's tariff files, in directory order.
     void fillList();
     const std::vector<std::string>& list() const { return m_list; }
-    /// Index of the entry equal to `name` ignoring ASCII letter case, or -1.
+    /// Index of the entry equal to `name` ignoring letter case as Windows does (every letter of
+    /// Windows-1250), or -1.
     int findIgnoringCase(const std::string& name) const;
     std::string pathOf(const std::string& name) const;
 
@@ -43,11 +44,15 @@ public:
     void markChanged() { m_zmenena = true; }
 
     /// The save question while the loaded tariff is marked changed; Yes writes it. The flag stays.
-    void askToSave();
+    /// False when Yes was answered and the tariff could not be written (the user has been told):
+    /// the edits must then stay where they are.
+    bool askToSave();
     /// Loads list entry `index` with a fresh band table and clears the changed flag. A file that
     /// cannot be read (the user has been told) loses its entry; returns false then.
     bool load(int index);
     /// Writes the loaded tariff when it is marked changed; true when there was nothing to write.
+    /// A tariff whose last band is not its one weekend band is not written (the user is told):
+    /// the meter would read it with another band count.
     bool save();
     /// Drops the band table (the dialog is closing).
     void release();
@@ -72,6 +77,12 @@ public:
     std::optional<int> deleteBand(int i);
     /// Whether band `i` may be the weekend band (the last line); the message when not.
     bool allowWeekend(int i);
+    /// Whether band `i` may be a working-day band: not when it is the tariff's weekend band on the
+    /// last line, which the tariff cannot do without; the message then.
+    bool allowWorkingDays(int i);
+    /// Whether the bands are working-day bands (at least one) followed by exactly one weekend
+    /// band: the only shape that reads back from the file as it was written.
+    bool wellFormed() const;
 
     /// Band field setters; `i` out of range stores nothing.
     void setZaciatok(int i, double t);
@@ -82,6 +93,7 @@ public:
 
 private:
     TPasmo* at(int i);
+    bool writeLoaded();
 
     std::string m_programDir;
     IPrompts& m_prompts;
@@ -97,7 +109,12 @@ private:
 /// whose byte would end the description), as UTF-8; empty when every character fits.
 std::string firstUnstorableChar(std::string_view popis);
 
-/// Why a typed tariff name cannot be a file name; empty when it can.
+/// The first character of a typed tariff name that Windows-1250 cannot hold, as UTF-8; empty
+/// when every character fits.
+std::string firstNameCharOutsideCodePage(std::string_view name);
+
+/// Why a typed tariff name cannot be a file name the meter reads (characters Windows file names
+/// cannot hold, or that Windows-1250, the meter's code page, cannot); empty when it can.
 std::string badTariffName(std::string_view name);
 
 /// Texts the editor shows.
@@ -105,11 +122,16 @@ inline constexpr const char* kNoTariffFiles = "neexistuje subor s tarifou *.tfa"
 inline constexpr const char* kTooManyBands = EVIDOR_TR("Evidor", "30 pasiem ti nestaci ?!");
 inline constexpr const char* kWeekendLast = EVIDOR_TR("Evidor", "Víkendové pámo musí byť posledné");
 inline constexpr const char* kWeekendLastCaption = EVIDOR_TR("Evidor", "Info");
+inline constexpr const char* kWeekendKept =
+    EVIDOR_TR("Evidor", "Posledné pásmo je víkendové pásmo tarify a musí ním ostať. Platnosť cez "
+                        "pracovné dni nastavte inému pásmu.");
 inline constexpr const char* kWarningCaption = EVIDOR_TR("Evidor", "Varovanie");
 /// "Bola zmenená tarifa '<name>'. Uložiť zmeny ?"
 std::string saveQuestion(const std::string& name);
 /// "Súbor s tarifou '<name>' už existuje. Nahradiť ho novou tarifou ?"
 std::string replaceQuestion(const std::string& name);
+/// The message for a tariff name character the meter's code page cannot hold.
+std::string tariffNameCharMessage(const std::string& ch);
 /// The message for a description character a tariff file cannot hold.
 std::string unstorableCharMessage(const std::string& ch);
 

@@ -3,6 +3,7 @@
 #include "draw/Translation.h"
 #include "platform/Texts.h"
 #include "settings/MeterSettings.h"
+#include "settings/OperatingOptions.h"
 #include "stats/TotalsLines.h"
 #include "widgets/PrintProgressDialog.h"
 #include "widgets/PrintSettingsDialog.h"
@@ -49,6 +50,7 @@ void useSettingsStore(MainContext& ctx, IHive& hive)
     IPrompts* prompts = ctx.prompts;
     ctx.readKontrola = [&hive, prompts] { return readKontrola(hive, *prompts); };
     ctx.readTarif = [&hive, prompts] { return readTarif(hive, *prompts); };
+    ctx.readZdrzanie = [&hive, prompts] { return clampZdrzanie(readZdrzanie(hive, *prompts)); };
 }
 
 TfMain::TfMain(MainContext context, QWidget* parent) : QMainWindow(parent), m_ctx(std::move(context))
@@ -103,6 +105,7 @@ void TfMain::buildMenu()
     html1 = own(export1, "html1", tr("Súbor html"), &TfMain::html1Click);
     Tla1 = own(sluzby, "Tla1", tr("&Tlač..."), &TfMain::Tla1Click);
     sluzby->addSeparator();
+    Vyuctovanie1 = action(sluzby, "Vyuctovanie1", tr("&Kontrola vyúčtovania..."), &onVyuctovanie);
     Priecinok1 = action(sluzby, "Priecinok1", tr("&Priečinok merača..."), &onPriecinok);
 
     Nastavenie1 = action(nullptr, "Nastavenie1", tr("&Nastavenie"), &onNastavenie);
@@ -453,6 +456,11 @@ bool TfMain::firstDataCellEmpty() const
 void TfMain::makeRowCurrent(std::int32_t row)
 {
     StringGrid1->setCurrentCell(std::max(SelCol, 0), row);
+}
+
+BillingPeriod TfMain::billingPeriod()
+{
+    return {ProgramDir(), m_ctx.readTarif(), m_ctx.readZdrzanie(), &m_log, m_period.rows};
 }
 
 QString TfMain::statusText(int panel) const

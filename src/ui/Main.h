@@ -7,6 +7,7 @@
 #include "settings/SettingsHost.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
+#include "tariff/BillingCheck.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -48,6 +49,7 @@ struct MainContext
     std::function<void(const QUrl&)> openUrl;                              ///< opens a web or mail address
     std::function<bool()> readKontrola = [] { return true; };              ///< the stored validation flag
     std::function<std::string()> readTarif = [] { return std::string(); }; ///< the tariff in use
+    std::function<std::int32_t()> readZdrzanie = [] { return 0; };         ///< the login correction, s
 };
 
 /// Reads the validation flag and the tariff in use from the meter's settings on `hive`, which
@@ -55,7 +57,7 @@ struct MainContext
 void useSettingsStore(MainContext& ctx, IHive& hive);
 
 /// The statistics window: the connection log of a month or a year with its totals.
-class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost
+class TfMain : public QMainWindow, public IChartsHost, public ISettingsHost, public IBillingHost
 {
     Q_DECLARE_TR_FUNCTIONS(TfMain)
 
@@ -105,6 +107,7 @@ public:
     QAction* xls1 = nullptr;
     QAction* html1 = nullptr;
     QAction* Tla1 = nullptr;
+    QAction* Vyuctovanie1 = nullptr;
     QAction* Priecinok1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
@@ -144,12 +147,15 @@ public:
     void showPeriodIndex(int index) override;
     std::string periodCaption() const override;
 
+    // What the check of billing needs besides: the period listed with the settings it is checked with.
+    BillingPeriod billingPeriod() override;
+
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;
 
     /// Menu commands of other windows, wired by the program; onPriecinok asks for another
     /// program directory and opens it with openProgramDir.
-    std::function<void()> onGrafy, onNastavenie, onOprograme, onPriecinok;
+    std::function<void()> onGrafy, onNastavenie, onOprograme, onPriecinok, onVyuctovanie;
 
     /// Reads the log of another program directory and lists the period shown, as at start.
     void openProgramDir(const std::string& dir);

@@ -37,6 +37,12 @@ const NamedColor kColors[] = {
     {QColor(255, 255, 191), QT_TRANSLATE_NOOP("evidor::ColorCombo", "Svetložltá")},
 };
 
+// A colour outside the list is named by its parts, in the words of the colour dialog.
+QString customColorName(const QColor& c)
+{
+    return ColorCombo::tr("Vlastná (%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
 QIcon swatch(const QColor& c)
 {
     QPixmap pm(24, 12);
@@ -58,7 +64,7 @@ ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent)
     m_otherIndex = count() - 1;
     m_color = kColors[0].color;
     askColor = [this](const QColor& current) -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor(current, this);
+        const QColor c = QColorDialog::getColor(current, this, tr("Vyberte farbu"));
         if (!c.isValid())
             return std::nullopt;
         return c;
@@ -88,7 +94,7 @@ void ColorCombo::setColor(const QColor& color)
 {
     int i = indexOf(color);
     if (i < 0) {
-        addColorItem(color, color.name());
+        addColorItem(color, customColorName(color));
         i = indexOf(color);
     }
     {

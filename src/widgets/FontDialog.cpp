@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,7 +50,11 @@ std::optional<TFontChoice> FontDialog::askWithDialog(const TFontChoice& start)
     auto* fonts = new QFontDialog(&dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fonts->setCurrentFont(toQFont(start));
+    // A face this system lacks (the meter's "MS Sans Serif") is shown as the nearest one it has.
+    QFont shown = toQFont(start);
+    shown.setFamily(QFontInfo(shown).family());
+    fonts->setCurrentFont(shown);
+    const QString shownFamily = fonts->currentFont().family();
     auto* color = new ColorCombo(&dialog);
     color->setColor(toQColor(start.Color));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -59,13 +65,21 @@ std::optional<TFontChoice> FontDialog::askWithDialog(const TFontChoice& start)
     column->addWidget(fonts);
     column->addLayout(colorRow);
     column->addWidget(buttons);
+    // The embedded dialog's own buttons are hidden but would stay its default: Enter confirms
+    // through the visible OK.
+    for (QPushButton* b : fonts->findChildren<QPushButton*>()) {
+        b->setDefault(false);
+        b->setAutoDefault(false);
+    }
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont f = fonts->currentFont();
     TFontChoice chosen;
-    chosen.Name = f.family().toStdString();
+    // The face the meter reads stays byte for byte unless the user picked another one.
+    chosen.Name = f.family() == shownFamily ? start.Name : f.family().toStdString();
     chosen.Size = f.pointSize() > 0 ? f.pointSize() : start.Size;
     chosen.Color = pickedColor(color->color(), start.Color);
     if (f.bold())

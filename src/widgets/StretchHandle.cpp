@@ -190,12 +190,21 @@ void StretchHandle::keyPressEvent(QKeyEvent* event)
 void StretchHandle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRect frame = rect().adjusted(kGrip / 2, kGrip / 2, -(kGrip / 2) - 1, -(kGrip / 2) - 1);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(frame);
-    if (m_control == m_fixed)
+    // Dots on white show on any colour, black edge lines included.
+    auto dotted = [&p](const QRect& frame) {
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(frame);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(frame);
+    };
+    if (m_control == m_fixed) {
+        // The panel's own edges are black lines where an element's frame would lie: its frame
+        // runs in the margin outside it, which nothing else covers.
+        dotted(rect().adjusted(0, 0, -1, -1));
         return; // a fixed control has nothing to grip
+    }
+    dotted(rect().adjusted(kGrip / 2, kGrip / 2, -(kGrip / 2) - 1, -(kGrip / 2) - 1));
     const int w = width();
     const int h = height();
     const int xs[] = {0, (w - kGrip) / 2, w - kGrip};

@@ -189,6 +189,52 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsAttributes)
 }
 #endif
 
+TEST(AtomicFileTest, ALinkStaysALinkAndItsFileIsReplaced)
+{
+    test::TempDir dir;
+    fs::create_directory(pathFromUtf8(dir.file("data")));
+    dir.write("data/real.tfa", "old");
+    std::error_code ec;
+    // Absolute and relative targets, a link to a link, and a link whose file is not there yet.
+    fs::create_symlink(pathFromUtf8(dir.file("data/real.tfa")), pathFromUtf8(dir.file("abs.tfa")), ec);
+    if (ec)
+        GTEST_SKIP() << "this system makes no symbolic links here: " << ec.message();
+    fs::create_symlink("data/real.tfa", pathFromUtf8(dir.file("rel.tfa")));
+    fs::create_symlink("rel.tfa", pathFromUtf8(dir.file("chain.tfa")));
+    fs::create_symlink("data/new.tfa", pathFromUtf8(dir.file("dangling.tfa")));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"abs.tfa", "data/real.tfa"},
+        {"rel.tfa", "data/real.tfa"},
+        {"chain.tfa", "data/real.tfa"},
+        {"dangling.tfa", "data/new.tfa"},
+    };
+    for (const auto& [link, file] : cases) {
+        const std::string bytes = std::string("written through ") + link;
+        EXPECT_FALSE(writeFileAtomically(dir.file(link), bytes)) << link;
+        EXPECT_TRUE(fs::is_symlink(pathFromUtf8(dir.file(link)))) << link;
+        EXPECT_EQ(dir.read(file), bytes) << link;
+        EXPECT_EQ(readWholeFile(dir.file(link)), bytes) << link;
+    }
+    // The temporary file went to the folder of the file, and nothing is left of it.
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(pathFromUtf8(dir.file("data"))))
+        ++files;
+    EXPECT_EQ(files, 2);
+}
+
+TEST(AtomicFileTest, FaultsAreExplainedInSlovak)
+{
+    test::TempDir dir;
+    const auto missing = writeFileAtomically(dir.file("missing/a.tfa"), "x");
+    ASSERT_TRUE(missing);
+    EXPECT_NE(writeFaultReason(*missing).find("priečinok neexistuje"), std::string::npos);
+    EXPECT_NE(writeFaultReason(*missing).find(missing->text), std::string::npos);
+    EXPECT_NE(writeFaultReason({WriteFault::TargetNotWritable, "t"}).find("iba na čítanie"),
+              std::string::npos);
+    EXPECT_NE(writeFaultReason({WriteFault::WriteFailed, "t"}).find("plný disk"), std::string::npos);
+}
+
 TEST(AtomicFileTest, JoinsPaths)
 {
 #ifdef _WIN32

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #ifdef _WIN32
 #include <cstdlib>
 #include <windows.h>
@@ -94,3 +96,27 @@ TEST(Cp1250Test, TheSystemsAnsiCodePageIsTheMetersEncoding)
     EXPECT_FALSE(utf8ToCp1250("日本"));
 }
 #endif
+
+TEST(Cp1250Test, LetterCaseIsIgnoredForEveryLetterOfTheCodePage)
+{
+    const std::pair<const char*, const char*> same[] = {
+        {"VOĽNÝ.TFA", "Voľný.tfa"},
+        {"ŠŤASTNÉ ŽÍŤ", "šťastné žíť"},
+        {"ÁÄČĎÉĚÍĹĽŇÓÔŔŘŮÚÝ", "áäčďéěíĺľňóôŕřůúý"},
+        {"ŁĄŚŹŻŞŢ", "łąśźżşţ"},
+        {"a.tfa", "A.TFA"},
+        {"", ""},
+    };
+    for (const auto& [a, b] : same) {
+        EXPECT_TRUE(equalIgnoringCaseCp1250(a, b)) << a << " " << b;
+        EXPECT_TRUE(equalIgnoringCaseCp1250(b, a)) << a << " " << b;
+    }
+    const std::pair<const char*, const char*> differ[] = {
+        {"VOLNY.TFA", "Voľný.tfa"}, {"×", "÷"},     {"ß", "SS"},
+        {"a.tfa", "a.tf"},          {"Жук", "жук"}, {"Жук", "Жуk"},
+    };
+    for (const auto& [a, b] : differ)
+        EXPECT_FALSE(equalIgnoringCaseCp1250(a, b)) << a << " " << b;
+    // Outside the code page the names still compare, ASCII letters folded.
+    EXPECT_TRUE(equalIgnoringCaseCp1250("Жук.TFA", "Жук.tfa"));
+}

@@ -14,12 +14,22 @@ namespace evidor::test {
 class TempDir
 {
 public:
-    TempDir()
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    /// A fresh folder under `base`.
+    explicit TempDir(const std::filesystem::path& base)
     {
         std::random_device rd;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("evidor-test-" + std::to_string(rd()) + std::to_string(rd()));
+        m_path = base / ("evidor-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(m_path);
+    }
+    /// A fresh folder in memory where the system has one (/dev/shm), for tests that write many
+    /// files: each write is flushed to disk, which a disk makes slow.
+    static TempDir inMemory()
+    {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec))
+            return TempDir(std::filesystem::path("/dev/shm"));
+        return TempDir();
     }
     ~TempDir()
     {

@@ -282,19 +282,23 @@ TEST(TarifaTest, FailedSavesLeaveTheOldFile)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].caption, "File Error");
 
-    // A folder that does not exist cannot take the file: only the line on standard error.
+    // A folder that does not exist cannot take the file: the line on standard error, as the
+    // meter's tool wrote it, and a message that names the file and says why.
     prompts = {};
     const TTarifa good{"d", {band(8, 0, 0, 9, 0, 0, 60, 1)}};
     EXPECT_FALSE(UlozTarifu(dir.file("missing/a.tfa"), good, 1, prompts, errors));
     EXPECT_EQ(errors.str(), "Cannot open output file.\n");
-    EXPECT_TRUE(prompts.events.empty());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find(dir.file("missing/a.tfa")), std::string::npos);
+    EXPECT_NE(prompts.shown[0].text.find("priečinok neexistuje"), std::string::npos);
 
     // A folder in the file's place cannot be replaced.
     std::filesystem::create_directory(dir.file("b.tfa"));
     errors.str("");
+    prompts = {};
     EXPECT_FALSE(UlozTarifu(dir.file("b.tfa"), good, 1, prompts, errors));
-    EXPECT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].caption, "File Error");
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find(dir.file("b.tfa")), std::string::npos);
     EXPECT_TRUE(errors.str().empty());
 
     // Nothing is left behind by the failed saves.
@@ -320,12 +324,14 @@ TEST(TarifaTest, ReadOnlyTariffCannotBeOpenedForWritingAndStays)
     std::ostringstream errors;
     EXPECT_FALSE(UlozTarifu(dir.file("a.tfa"), good, 1, prompts, errors));
     EXPECT_EQ(errors.str(), "Cannot open output file.\n");
-    EXPECT_TRUE(prompts.events.empty());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find(dir.file("a.tfa")), std::string::npos);
+    EXPECT_NE(prompts.shown[0].text.find("iba na čítanie"), std::string::npos);
     EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
     EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), readOnly);
 
-    // The template does not replace it either.
-    VytvorTarifu(dir.file("a.tfa"));
+    // The template does not replace it either, and says so.
+    EXPECT_TRUE(VytvorTarifu(dir.file("a.tfa")));
     EXPECT_EQ(fs::status(dir.file("a.tfa")).permissions(), readOnly);
     fs::permissions(dir.file("a.tfa"), fs::perms::owner_all);
     EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
@@ -392,16 +398,16 @@ TEST(TarifaTest, TariffsOfAFolderNamedOutsideAscii)
     EXPECT_EQ(errors.str(), "");
 }
 
-TEST(TarifaTest, CreateAndDeleteReportNothing)
+TEST(TarifaTest, CreateAndDeleteShowNothing)
 {
     TempDir dir;
     dir.write("a.tfa", "old contents, longer than the template by a good margin");
-    VytvorTarifu(dir.file("a.tfa"));
+    EXPECT_FALSE(VytvorTarifu(dir.file("a.tfa")));
     EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
     ZmazTarifu(dir.file("a.tfa"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("a.tfa")));
     ZmazTarifu(dir.file("a.tfa"));
-    VytvorTarifu(dir.file("missing/b.tfa"));
+    EXPECT_TRUE(VytvorTarifu(dir.file("missing/b.tfa")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 }
 

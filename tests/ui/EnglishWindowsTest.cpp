@@ -10,6 +10,7 @@
 #include "ui/About.h"
 #include "ui/Grafy.h"
 #include "ui/Main.h"
+#include "ui/Vyuctovanie.h"
 #include "ui/settings/Nastavenie.h"
 #include "widgets/PrintSettingsDialog.h"
 #include "widgets/ScrollingText.h"
@@ -152,6 +153,16 @@ TEST(EnglishWindowsTest, NoWindowShowsASlovakText)
         TfGrafy fGrafy(fMain);
         fGrafy.show();
         expectEnglish(&fGrafy, slovak);
+        TfVyuctovanie billing(fMain);
+        billing.show();
+        billing.waitForCheck();
+        expectEnglish(&billing, slovak);
+        QStringList mismatchTitles;
+        for (int c = 0; c < 8; ++c)
+            mismatchTitles << billing.sgNezhody->cell(c, 0);
+        EXPECT_EQ(mismatchTitles.join(u'|').toStdString(),
+                  "Date and time|Duration|Logged impulses|Logged price|"
+                  "Computed impulses|Computed price|Difference|Causes");
         TOPrograme about;
         expectEnglish(&about, slovak);
         expectEnglish(fMain.AdvGridPrintSettingsDialog1, slovak);

@@ -116,14 +116,17 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
     for (QAction* a : f.w().Sluby1->menu()->actions())
         if (!a->isSeparator())
             sluzby << a->objectName() + "=" + a->text();
-    EXPECT_EQ(sluzby, (QStringList{"Export1=&Export", "Tla1=&Tlač...", "Priecinok1=&Priečinok merača..."}));
+    EXPECT_EQ(sluzby,
+              (QStringList{"Export1=&Export", "Tla1=&Tlač...", "Vyuctovanie1=&Kontrola vyúčtovania...",
+                           "Priecinok1=&Priečinok merača..."}));
     QStringList export1;
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
     EXPECT_EQ(export1, (QStringList{"Doc1=MS Word", "xls1=MS Excel", "html1=Súbor html"}));
     // Commands of other windows do nothing until the program wires them (export and print are
     // the window's own: tests/ui/ExportPrintTest.cpp).
-    for (QAction* a : {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1, f.w().Priecinok1})
+    for (QAction* a :
+         {f.w().Grafy1, f.w().Nastavenie1, f.w().Oprograme1, f.w().Priecinok1, f.w().Vyuctovanie1})
         a->trigger();
     EXPECT_TRUE(f.prompts.shown.empty());
 }

@@ -3,6 +3,7 @@
 #include "Json.h"
 
 #include "platform/StreamPrompts.h"
+#include "tariff/BillingCheck.h"
 #include "tariff/Compare.h"
 #include "tariff/Tarifa.h"
 
@@ -40,12 +41,6 @@ std::string csvCrowns(std::int64_t hundredths)
     return buf;
 }
 
-std::string crowns(std::int64_t hundredths, const RegionalSettings& rs, bool signed_)
-{
-    const std::string text = formatNumber(static_cast<double>(hundredths) / 100.0, 2, rs) + " Sk";
-    return signed_ && hundredths > 0 ? "+" + text : text;
-}
-
 // The period under every tariff asked for (by default every tariff file of the directory).
 // A tariff that cannot be read has no figures, only "priced": false.
 void writeJson(const TariffComparison& c, const std::vector<std::size_t>& cheapest, std::ostream& out)
@@ -75,10 +70,8 @@ int compare(CliRun& run)
     std::ostream& err = run.err;
     const PeriodResult period = periodOf(run);
     std::vector<std::string> tariffs = o.tariffs;
-    if (tariffs.empty()) {
-        tariffs = ZoznamTarif(o.dir);
-        std::sort(tariffs.begin(), tariffs.end());
-    }
+    if (tariffs.empty())
+        tariffs = tariffFilesToCompare(o.dir);
     if (tariffs.empty()) {
         err << "evidor-cli: no tariff files (*.tfa) in " << o.dir << "; name them with --tariff NAME.tfa\n";
         return 2;
@@ -105,11 +98,11 @@ int compare(CliRun& run)
             table.push_back({t.tariff, std::to_string(t.impulses), csvCrowns(t.price),
                              csvCrowns(t.price - c.loggedPrice), mark ? "cheapest" : ""});
         else
-            table.push_back({t.tariff, std::to_string(t.impulses), crowns(t.price, rs, false),
-                             crowns(t.price - c.loggedPrice, rs, true), mark ? "cheapest" : ""});
+            table.push_back({t.tariff, std::to_string(t.impulses), crownsText(t.price, rs),
+                             crownsText(t.price - c.loggedPrice, rs, true), mark ? "cheapest" : ""});
     }
     table.push_back({"logged", std::to_string(c.loggedImpulses),
-                     csv ? csvCrowns(c.loggedPrice) : crowns(c.loggedPrice, rs, false), "", ""});
+                     csv ? csvCrowns(c.loggedPrice) : crownsText(c.loggedPrice, rs), "", ""});
     if (csv) {
         table.front()[4] = "cheapest";
         for (const auto& row : table)

@@ -4,10 +4,9 @@
 
 #include "charts/ChartStatistics.h"
 #include "platform/StreamPrompts.h"
-#include "tariff/RoundingLoss.h"
+#include "tariff/BillingCheck.h"
 
 #include <cmath>
-#include <map>
 
 namespace evidor {
 
@@ -71,27 +70,12 @@ bool passWithRounding(CliRun& run, const PeriodResult& period, ChartStatistics& 
                       std::vector<RoundingBand>& out)
 {
     const CliOptions& o = run.options;
-    LogPeriodHost host(o.dir, *o.tariff, run.log, period.rows, false);
     StreamPrompts prompts(run.err);
-    ImpulseComputation computation(prompts, s);
-    RoundingLoss loss;
-    computation.setConnectionObserver([&](std::int32_t, std::int32_t, const Instant&, const Instant& end,
-                                          const WalkResult&) { loss.add(computation.lastImpulse(), end); });
-    const PassSummary summary = computation.RunPeriodPass(host, run.rs);
-    const bool priced = summary.emptyPeriod || !computation.noData();
-    std::map<int, std::string> bands;
-    for (const ComputationBand& b : computation.workingBands())
-        bands[b.number] = formatHms(b.from) + "-" + formatHms(b.to);
-    if (computation.weekendBandNumber() > 0)
-        bands[computation.weekendBandNumber()] = "weekend";
-    for (const auto& [number, loss] : loss.bands())
-        if (!bands.count(number))
-            bands[number] = "other";
-    for (const auto& [number, times] : bands) {
-        const auto it = loss.bands().find(number);
-        const RoundingLoss::Band b = it == loss.bands().end() ? RoundingLoss::Band{} : it->second;
-        out.push_back({number, times, b.seconds, std::llround(b.price)});
-    }
+    const TariffInUseCheck check =
+        checkTariffInUse({o.dir, tariffOf(o, run.err), 0, &run.log, period.rows}, run.rs, prompts, false, s);
+    for (const RoundingRow& r : check.rounding)
+        out.push_back({r.band, r.times, r.loss.seconds, std::llround(r.loss.price)});
+    const bool priced = check.priced;
     return priced;
 }
 

@@ -6,9 +6,8 @@
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
 #include "settings/OperatingOptions.h"
-#include "tariff/Explain.h"
+#include "tariff/BillingCheck.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace evidor {
@@ -25,52 +24,11 @@ std::int32_t zdrzanieOf(const CliOptions& o, std::ostream& err)
     return clampZdrzanie(readZdrzanie(*hive, prompts));
 }
 
-std::string causeText(const Cause& c)
-{
-    char day[16];
-    std::snprintf(day, sizeof day, "%02d.%02d.%04d", c.day.day, c.day.month, c.day.year);
-    const std::string seconds = std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
-    switch (c.kind) {
-    case Cause::Kind::LoginCorrection:
-        return "login correction Zdrzanie " + seconds + " s " +
-               (c.seconds < 0 ? "removed from" : "added to") + " the duration";
-    case Cause::Kind::HolidayMissing:
-        return std::string(day) + " taken as a holiday (missing from sviatky.dat)";
-    case Cause::Kind::HolidayExtra:
-        return std::string(day) + " taken as a working day (extra in sviatky.dat)";
-    case Cause::Kind::OtherTariff:
-        return "billed under the tariff " + c.tariff;
-    case Cause::Kind::WeekendAsWorkingDays:
-        return "Saturday and Sunday billed as working days";
-    case Cause::Kind::WeekendByStartDay:
-        return "the whole connection billed by the day it began on";
-    case Cause::Kind::ClockShift:
-        return std::string("start taken 1 hour ") + (c.seconds < 0 ? "earlier" : "later") +
-               " (a clock not changed for summer or winter time)";
-    }
-    return {};
-}
-
-// The causes of a listed mismatch; the explainer reads the files once, at the first mismatch.
-std::vector<std::string> causesOf(const CliOptions& o, const ConnectionLog& log, std::int32_t k,
-                                  const RegionalSettings& rs, std::ostream& err,
-                                  std::unique_ptr<MismatchExplainer>& explainer)
-{
-    if (!explainer)
-        explainer = std::make_unique<MismatchExplainer>(o.dir, *o.tariff, zdrzanieOf(o, err), rs);
-    const auto e = explainer->explainRecord(log, k, rs);
-    std::vector<std::string> causes;
-    if (e)
-        for (const Cause& c : e->causes)
-            causes.push_back(causeText(c));
-    return causes;
-}
-
 struct Mismatch
 {
     std::int32_t row, record, loggedImpulses, loggedPrice;
     std::int64_t computedImpulses, computedPrice;
-    std::vector<std::string> causes; ///< with --explain
+    std::vector<Cause> causes; ///< with --explain
 };
 
 void printText(const CliOptions& o, const std::vector<Mismatch>& mismatches, std::ostream& out)
@@ -82,12 +40,7 @@ void printText(const CliOptions& o, const std::vector<Mismatch>& mismatches, std
                  std::to_string(m.computedImpulses) + '\t' + std::to_string(m.computedPrice) + '\n';
         if (!o.explain)
             continue;
-        lines += "\tcauses: ";
-        if (m.causes.empty())
-            lines += "none reproduces the logged values";
-        for (std::size_t i = 0; i < m.causes.size(); ++i)
-            lines += (i ? "; " : "") + m.causes[i];
-        lines += '\n';
+        lines += "\tcauses: " + causesText(m.causes) + '\n';
     }
     out << lines;
 }
@@ -102,8 +55,8 @@ void printJson(const CliOptions& o, const std::vector<Mismatch>& mismatches, std
         json.member("computedImpulses", m.computedImpulses).member("computedPrice", m.computedPrice);
         if (o.explain) {
             json.key("causes").beginArray();
-            for (const std::string& c : m.causes)
-                json.value(c);
+            for (const Cause& c : m.causes)
+                json.value(causeText(c));
             json.endArray();
         }
         json.endObject();
@@ -115,19 +68,18 @@ int validate(CliRun& run)
 {
     const CliOptions& o = run.options;
     const PeriodResult period = periodOf(run);
+    StreamPrompts prompts(run.err);
+    const BillingPeriod billing{o.dir, tariffOf(o, run.err), o.explain ? zdrzanieOf(o, run.err) : 0, &run.log,
+                                period.rows};
+    const TariffInUseCheck check = checkTariffInUse(billing, run.rs, prompts, o.explain);
     std::vector<Mismatch> mismatches;
-    std::unique_ptr<MismatchExplainer> explainer;
-    const bool priced =
-        runPass(run, period, noStatistics(), [&](std::int32_t row, std::int32_t k, const WalkResult& w) {
-            const TConnectionRecord& rec = run.log.Records[static_cast<std::size_t>(k)];
-            mismatches.push_back(
-                {row, run.log.recordNumber(k) + 1, rec.Impulses, rec.Price, w.impulses, w.total, {}});
-            if (o.explain)
-                mismatches.back().causes = causesOf(o, run.log, k, run.rs, run.err, explainer);
-        });
+    for (const BilledMismatch& m : check.mismatches)
+        mismatches.push_back(
+            {m.row, run.log.recordNumber(m.record) + 1, static_cast<std::int32_t>(m.logged.impulses),
+             static_cast<std::int32_t>(m.logged.total), m.computed.impulses, m.computed.total, m.causes});
     // Without its tariff or holidays the pass compares against one impulse a connection: its
     // list would be noise, and a script must not take it for a verdict.
-    if (!priced)
+    if (!check.priced)
         return 2;
     if (o.json())
         printJson(o, mismatches, run.out);

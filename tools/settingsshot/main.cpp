@@ -4,7 +4,9 @@
 #include "PictureApp.h"
 #include "draw/Translation.h"
 #include "platform/Hive.h"
+#include "tariff/TarifaEditor.h"
 #include "ui/settings/Nastavenie.h"
+#include "ui/settings/TarifyPage.h"
 #include "ui/settings/VzhladPage.h"
 #include "widgets/PreviewPanel.h"
 
@@ -12,7 +14,10 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <QPixmap>
@@ -69,6 +74,59 @@ int appearanceShots(evidor::TfNastavenie& dialog, const QString& outDir)
     return 0;
 }
 
+/// The page "Tarify" after the only weekend band was switched to working days and refused, with
+/// the box that says so over it.
+int refusedWeekendShot(evidor::TfNastavenie& dialog, const QString& outDir)
+{
+    dialog.PageControl1->setCurrentIndex(0);
+    evidor::TarifyPage* page = dialog.tsTarify;
+    if (page->lbPasma->count() == 0) {
+        std::cerr << "No tariff is loaded: name one in the settings (evidor-gen --select-tariff)\n";
+        return 1;
+    }
+    page->lbPasma->setCurrentRow(page->lbPasma->count() - 1);
+    page->RadioGroup2Items[0]->click();
+    QApplication::processEvents();
+    QImage shot = dialog.grab().toImage();
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(evidor::tx(evidor::kWeekendLastCaption)),
+                    QString::fromStdString(evidor::tx(evidor::kWeekendKept)), QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    const QImage boxImage = box.grab().toImage();
+    QPainter p(&shot);
+    const QPoint at((shot.width() - boxImage.width()) / 2, (shot.height() - boxImage.height()) / 2);
+    p.fillRect(QRect(at, boxImage.size()).adjusted(-1, -1, 1, 1), Qt::black);
+    p.drawImage(at, boxImage);
+    p.end();
+    const QString out = outDir + QStringLiteral("/tarify-vikend-odmietnute.png");
+    if (!shot.save(out)) {
+        std::cerr << "Cannot write " << out.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+/// The preview panel selected: its frame runs outside its black edge lines. The page, and the
+/// preview three times enlarged.
+int selectedPanelShot(evidor::TfNastavenie& dialog, const QString& outDir)
+{
+    dialog.PageControl1->setCurrentIndex(2);
+    evidor::VzhladPage* page = dialog.tsVzhlad;
+    page->ElPanel1MouseDown(page->ElPanel1, Qt::RightButton, QPoint());
+    QApplication::processEvents();
+    const QImage whole = page->grab().toImage();
+    const QRect around = page->ElPanel1->geometry().adjusted(-8, -8, 8, 8);
+    const QImage enlarged =
+        whole.copy(around).scaled(around.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QString pageOut = outDir + QStringLiteral("/vzhlad-panel-vybrany.png");
+    const QString zoomOut = outDir + QStringLiteral("/vzhlad-panel-vybrany-zvacseny.png");
+    if (!dialog.grab().save(pageOut) || !enlarged.save(zoomOut)) {
+        std::cerr << "Cannot write " << pageOut.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,7 +136,9 @@ int main(int argc, char** argv)
                      "Writes OUT_DIR/settings-1-tarify.png ... settings-4-ostatne.png, and the page\n"
                      "Vzhľad in its three background modes as vzhlad-farba.png, vzhlad-prechod.png\n"
                      "and vzhlad-obrazok.png, and the page Sviatky after \"Doplniť sviatky roka\" for\n"
-                     "2027 as sviatky-doplnene.png.\n";
+                     "2027 as sviatky-doplnene.png; the selected preview panel as\n"
+                     "vzhlad-panel-vybrany.png and, enlarged, vzhlad-panel-vybrany-zvacseny.png; the page\n"
+                     "Tarify after a refused switch of the weekend band as tarify-vikend-odmietnute.png.\n";
         return 2;
     }
     evidor::PictureApp app(argc, argv);
@@ -114,5 +174,10 @@ int main(int argc, char** argv)
         std::cerr << "Cannot write " << filled.toStdString() << '\n';
         return 1;
     }
-    return appearanceShots(dialog, QString::fromLocal8Bit(argv[2]));
+    const QString outDir = QString::fromLocal8Bit(argv[2]);
+    if (const int failed = appearanceShots(dialog, outDir))
+        return failed;
+    if (const int failed = selectedPanelShot(dialog, outDir))
+        return failed;
+    return refusedWeekendShot(dialog, outDir);
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,6 +101,27 @@ void TfNastavenie::buildForm()
     sbZavriet = button("sbZavriet", tr(" Zavrieť"), QStyle::SP_DialogCloseButton, 302);
     connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
     connect(sbZavriet, &QToolButton::clicked, this, [this] { sbZavrietClick(); });
+
+    // Enter in a field must never press a button the user did not choose.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void TfNastavenie::keyPressEvent(QKeyEvent* event)
+{
+    // Only " Zavrieť" and the close box close the dialog without saving, and only " OK" saves:
+    // Escape and Enter, which QDialog turns into those, reach no further than here.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void TfNastavenie::buildSviatky()
@@ -340,9 +362,13 @@ void TfNastavenie::sbOKClick()
     GatherAppearance(s);
     s.SuborWAV = FilenameEdit2->text().toStdString();
     s.SpustitPoStarte = cbSpustPoStarte->isChecked();
-    // A failure has been shown; the dialog stays open with everything the user entered.
-    if (!SaveMeterSettings(m_hive, prompts, s, m_main.ProgramDir()))
-        return;
+    // A failure has been shown; the dialog stays open with everything the user entered. A retry
+    // writes again only what is not yet written as it now stands.
+    if (!m_savedSettings || !(*m_savedSettings == s)) {
+        if (!SaveMeterSettings(m_hive, prompts, s, m_main.ProgramDir()))
+            return;
+        m_savedSettings = s;
+    }
 
     if (m_sviatkyFile == SviatkyFile::Unreadable) {
         prompts.message(
@@ -353,8 +379,11 @@ void TfNastavenie::sbOKClick()
         std::vector<std::string> lines;
         for (int i = 0; i < lbSviatky->count(); ++i)
             lines.push_back(lbSviatky->item(i)->text().toStdString());
-        if (!UlozSviatky(sviatkyPath(m_main.ProgramDir()), lines, prompts))
-            return;
+        if (m_savedSviatky != lines) {
+            if (!UlozSviatky(sviatkyPath(m_main.ProgramDir()), lines, prompts))
+                return;
+            m_savedSviatky = lines;
+        }
     }
 
     if (tsTarify->tarifaZmenena() && !tsTarify->saveLoadedTariff())

@@ -8,7 +8,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 class QCalendarWidget;
+class QKeyEvent;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -88,6 +93,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
@@ -107,6 +113,9 @@ private:
     TMeterSettings m_loaded; ///< as last loaded; OK writes its `Tarif` never
     std::string m_tarif;
     SviatkyFile m_sviatkyFile = SviatkyFile::Read;
+    /// What an OK that then failed has already written, so a retry writes only what changed.
+    std::optional<TMeterSettings> m_savedSettings;
+    std::optional<std::vector<std::string>> m_savedSviatky;
     QString m_lastGoodName;
     bool m_shown = false;
     bool m_closed = false;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -59,12 +60,32 @@ private:
     IPrompts& m_prompts;
 };
 
+// Refuses a tariff name the meter's code page cannot hold, where it is typed.
+class NameValidator : public QValidator
+{
+public:
+    NameValidator(IPrompts& prompts, QObject* parent) : QValidator(parent), m_prompts(prompts) {}
+    State validate(QString& input, int&) const override
+    {
+        const std::string ch = firstNameCharOutsideCodePage(input.toStdString());
+        if (ch.empty())
+            return Acceptable;
+        QMetaObject::invokeMethod(
+            parent(), [p = &m_prompts, ch] { p->message(tariffNameCharMessage(ch)); }, Qt::QueuedConnection);
+        return Invalid;
+    }
+
+private:
+    IPrompts& m_prompts;
+};
+
 QLineEdit* maskedEdit(const char* name, const char* mask, int width, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     // The blank character 0: a digit position not yet typed shows 0.
     e->setInputMask(QString::fromLatin1(mask) + QStringLiteral(";0"));
+    e->setProperty("mask", e->inputMask());
     e->setFixedWidth(width);
     e->setEnabled(false);
     return e;
@@ -94,6 +115,7 @@ void TarifyPage::buildControls()
     cbTarifa->setEditable(true);
     cbTarifa->setInsertPolicy(QComboBox::NoInsert);
     cbTarifa->setCompleter(nullptr); // a typed name is a new tariff's, never completed to a listed one
+    cbTarifa->setValidator(new NameValidator(m_prompts, this));
     bNovaTarifa = new QPushButton(tr("Nová tarifa"), GroupBox1);
     bNovaTarifa->setObjectName(QStringLiteral("bNovaTarifa"));
     bNovaTarifa->setEnabled(false);
@@ -190,6 +212,12 @@ void TarifyPage::buildControls()
     connect(bNovaTarifa, &QPushButton::clicked, this, [this] { bNovaTarifaClick(); });
     connect(bZmazatTarifu, &QPushButton::clicked, this, [this] { bZmazatTarifuClick(); });
     connect(lbPasma, &QListWidget::currentRowChanged, this, [this] { lbPasmaClick(); });
+    // A click on the line already selected shows its band again, as every click does.
+    lbPasma->viewport()->installEventFilter(this);
+    connect(lbPasma, &QListWidget::clicked, this, [this] {
+        if (m_pressOnSelectedLine)
+            lbPasmaClick();
+    });
     for (QLineEdit* e : {zacPasma, konPasma, dlzkaImp})
         e->installEventFilter(this);
     connect(zacPasma, &QLineEdit::textChanged, this, [this] { zacPasmaChange(); });
@@ -245,8 +273,11 @@ void TarifyPage::cbTarifaChange()
 {
     if (!cbTarifa->currentText().isEmpty() && m_typingMark == 1) {
         bNovaTarifa->setEnabled(true);
-        const QSignalBlocker block(lbPasma);
-        lbPasma->clear();
+        {
+            const QSignalBlocker block(lbPasma);
+            lbPasma->clear();
+        }
+        clearBandFields();
         setTariffControlsEnabled(false);
     } else {
         bNovaTarifa->setEnabled(false);
@@ -256,7 +287,11 @@ void TarifyPage::cbTarifaChange()
     setTariffControlsEnabled(false);
     bZmazatTarifu->setEnabled(false);
 
-    m_editor.askToSave();
+    if (!m_editor.askToSave()) {
+        // The edits could not be written: the tariff stays loaded with them, as it was shown.
+        showLoadedAgain();
+        return;
+    }
     if (m_editor.list().empty()) {
         m_prompts.message(kNoTariffFiles);
         return;
@@ -269,8 +304,11 @@ void TarifyPage::cbTarifaChange()
     if (!m_editor.load(entry)) {
         // The entry is gone with its file: nothing is loaded.
         syncList(-1);
-        const QSignalBlocker block(lbPasma);
-        lbPasma->clear();
+        {
+            const QSignalBlocker block(lbPasma);
+            lbPasma->clear();
+        }
+        clearBandFields();
         PopisTarify->setText(QString());
         return;
     }
@@ -278,6 +316,19 @@ void TarifyPage::cbTarifaChange()
     setTariffControlsEnabled(true);
     PopisTarify->setText(q(m_editor.popis()));
     fillBandList();
+}
+
+void TarifyPage::showLoadedAgain()
+{
+    m_typingMark = 0;
+    bNovaTarifa->setEnabled(false);
+    syncList(m_editor.findIgnoringCase(m_editor.loadedName()));
+    bZmazatTarifu->setEnabled(true);
+    setTariffControlsEnabled(true);
+    const int line = selectedLine();
+    fillBandList();
+    if (line >= 0 && line < lbPasma->count())
+        lbPasma->setCurrentRow(line);
 }
 
 void TarifyPage::cbTarifaKeyDown(int key, bool listOpen)
@@ -322,6 +373,7 @@ void TarifyPage::bZmazatTarifuClick()
         lbPasma->clear();
     }
     PopisTarify->setText(QString());
+    clearBandFields();
     setTariffControlsEnabled(false);
     setBandFieldsEnabled(false);
     // Nothing is loaded any more, so there is nothing to delete.
@@ -336,20 +388,42 @@ void TarifyPage::lbPasmaClick()
     if (i < 0 || i > m_editor.bandCount() - 1) {
         PopisTarify->setEnabled(false);
         setBandFieldsEnabled(false);
-        showBand(0);
+        // No band is shown: fields holding another band's values would read as this tariff's.
+        clearBandFields();
     } else {
         setBandFieldsEnabled(true);
         showBand(i);
     }
 }
 
+void TarifyPage::clearBandFields()
+{
+    // Without its mask an emptied field shows nothing rather than zeros.
+    for (QLineEdit* e : {zacPasma, konPasma, dlzkaImp, cenaImp}) {
+        const QSignalBlocker block(e);
+        e->setInputMask(QString());
+        e->clear();
+    }
+    const bool exclusive = m_validity->exclusive();
+    m_validity->setExclusive(false);
+    for (QRadioButton* r : RadioGroup2Items) {
+        const QSignalBlocker block(r);
+        r->setChecked(false);
+    }
+    m_validity->setExclusive(exclusive);
+}
+
 void TarifyPage::showBand(int k)
 {
-    if (k >= m_editor.bandCount()) {
-        for (QLineEdit* e : {zacPasma, konPasma, dlzkaImp, cenaImp})
-            e->clear();
+    if (k < 0 || k >= m_editor.bandCount()) {
+        clearBandFields();
         return;
     }
+    for (QLineEdit* e : {zacPasma, konPasma, dlzkaImp, cenaImp})
+        if (e->inputMask().isEmpty()) {
+            const QSignalBlocker block(e);
+            e->setInputMask(e->property("mask").toString());
+        }
     const TPasmo& p = m_editor.band(k);
     const int vikend = p.vikend ? 1 : 0;
     // Copies: storing the first field's text may reach the band being read.
@@ -434,6 +508,10 @@ void TarifyPage::RadioGroup2Click()
         setValidity(0);
         return;
     }
+    if (item == 0 && !m_editor.allowWorkingDays(line)) {
+        setValidity(1);
+        return;
+    }
     if (item != m_rememberedValidity)
         m_editor.markChanged();
     m_editor.setVikend(line, item == 1);
@@ -509,6 +587,7 @@ void TarifyPage::fillBandList()
     for (int i = 0; i < m_editor.bandCount(); ++i)
         lbPasma->addItem(tr("%1. pásmo").arg(i + 1));
     lbPasma->setCurrentRow(-1);
+    clearBandFields();
 }
 
 void TarifyPage::setBandFieldsEnabled(bool on)
@@ -554,10 +633,19 @@ bool TarifyPage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         if (watched == zacPasma || watched == konPasma || watched == dlzkaImp)
             return filterKey(static_cast<QLineEdit*>(watched), event);
-        if (watched == cbTarifa || watched == cbTarifa->lineEdit())
-            cbTarifaKeyDown(static_cast<QKeyEvent*>(event)->key(), cbTarifa->view()->isVisible());
-        else if (watched == cbTarifa->view())
+        if (watched == cbTarifa || watched == cbTarifa->lineEdit()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool listOpen = cbTarifa->view()->isVisible();
+            cbTarifaKeyDown(key, listOpen);
+            // Enter with the list closed only marks typing: it neither picks a listed name nor
+            // presses a button.
+            if (!listOpen && (key == Qt::Key_Return || key == Qt::Key_Enter))
+                return true;
+        } else if (watched == cbTarifa->view())
             cbTarifaKeyDown(static_cast<QKeyEvent*>(event)->key(), true);
+    } else if (event->type() == QEvent::MouseButtonPress && watched == lbPasma->viewport()) {
+        const int row = lbPasma->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+        m_pressOnSelectedLine = row >= 0 && row == lbPasma->currentRow();
     } else if (event->type() == QEvent::FocusIn &&
                (watched == RadioGroup2Items[0] || watched == RadioGroup2Items[1])) {
         RadioGroup2Enter();

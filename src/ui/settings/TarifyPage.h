@@ -91,6 +91,9 @@ private:
     void setValidity(int item);
     void fillBandList();
     void showBand(int k);
+    void clearBandFields();
+    /// After a save question whose Yes could not be written: the loaded tariff shown again.
+    void showLoadedAgain();
     void setBandFieldsEnabled(bool on);
     void setTariffControlsEnabled(bool on);
     bool filterKey(QLineEdit* edit, QEvent* event);
@@ -102,6 +105,7 @@ private:
     int m_typingMark = 0;
     int m_rememberedValidity = 0;
     bool m_replayingKey = false;
+    bool m_pressOnSelectedLine = false;
 };
 
 } // namespace evidor

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace evidor {
 
 namespace {
@@ -181,6 +183,12 @@ void VzhladPage::buildControls()
     eWidth = positionEdit(this, "eWidth", 248, 120);
     lDole = label(this, "lDole", tr("Výška:"), 313, 123);
     eHeight = positionEdit(this, "eHeight", 351, 120);
+    // A font wider than the form's own must not let a label run into its edit: the label moves
+    // left, so the edits keep their column.
+    for (const auto& [l, e] : {std::pair{Label9, eLeft}, std::pair{lTop, eTop}, std::pair{Label10, eWidth},
+                               std::pair{lDole, eHeight}})
+        if (l->geometry().right() + 5 > e->x())
+            l->move(e->x() - 5 - l->width(), l->y());
 
     ElCheckBox1 = named(new QCheckBox(tr(" zobrazovať"), this), "ElCheckBox1");
     ElCheckBox1->move(414, 104);
@@ -459,6 +467,8 @@ void VzhladPage::font1Click()
     if (FontDialog1->execute()) {
         applyFontChoice(m_state.TextElements[static_cast<std::size_t>(i)], FontDialog1->Font);
         showTextElement(static_cast<std::size_t>(i));
+        // Another font gives the element another size.
+        showBounds(m_selected->geometry());
     }
     StretchHandle1->attach(m_selected);
 }

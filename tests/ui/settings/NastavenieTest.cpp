@@ -1,24 +1,31 @@
 #include "ui/settings/Nastavenie.h"
 
 #include "platform/FileHive.h"
+#include "platform/NativePath.h"
 #include "settings/RegIniFile.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/SviatkyRoka.h"
 #include "tariff/Tarifa.h"
+#include "tariff/TarifaEditor.h"
 #include "ui/Main.h"
+#include "ui/settings/TarifyPage.h"
+#include "ui/settings/VzhladPage.h"
 #include "widgets/FilenameEdit.h"
+#include "widgets/StretchHandle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -609,4 +616,338 @@ TEST(NastavenieTest, TheEditedTariffIsWrittenByOkOnlyAndADeletedOneStaysDeleted)
     f.close();
     EXPECT_FALSE(std::filesystem::exists(f.dir.file("Domov.tfa")));
     EXPECT_TRUE(std::filesystem::exists(f.dir.file("Praca.tfa")));
+}
+
+namespace {
+
+// The keys that close or confirm a dialog, as the keyboard sends them.
+struct DialogKey
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+const DialogKey kEscape{Qt::Key_Escape, Qt::NoModifier, "Escape"};
+const DialogKey kEnterKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                                {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+
+void press(QWidget* w, const DialogKey& k)
+{
+    QTest::keyClick(w, k.key, k.modifiers);
+}
+
+void clickLine(QListWidget* l, int i)
+{
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+}
+
+void chooseEntry(QComboBox* cb, const QString& name)
+{
+    const int i = cb->findText(name);
+    ASSERT_GE(i, 0) << name.toStdString();
+    cb->showPopup();
+    cb->setCurrentIndex(i);
+    cb->view()->setCurrentIndex(cb->model()->index(i, 0));
+    QTest::keyClick(cb->view(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(NastavenieKeysTest, EscapeNeverClosesTheDialogNorDropsAnEdit)
+{
+    Fixture f;
+    f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "Domov.tfa");
+    f.open();
+    auto* tabs = f.find<QTabWidget>("PageControl1");
+    auto* popis = f.find<QLineEdit>("PopisTarify");
+    popis->selectAll();
+    type(popis, "Doma");
+    clickLine(f.find<QListWidget>("lbPasma"), 0);
+    f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    const QStringList holidays = f.holidays();
+
+    // Every page, with the controls a user types into focused; twice, as a user does who wants
+    // the dialog gone.
+    const std::pair<int, const char*> focused[] = {
+        {0, "cbTarifa"}, {0, "PopisTarify"}, {0, "zacPasma"}, {0, "cenaImp"},    {0, "lbPasma"},
+        {1, "eSviatok"}, {1, "lbSviatky"},   {2, "eLeft"},    {3, "RxZdrzanie"}, {3, "cbKontrola"},
+    };
+    for (const auto& [page, name] : focused) {
+        tabs->setCurrentIndex(page);
+        QWidget* w = f.find<QWidget>(name);
+        if (auto* cb = qobject_cast<QComboBox*>(w))
+            w = cb->lineEdit();
+        press(w, kEscape);
+        press(w, kEscape);
+        ASSERT_TRUE(f.dlg->isVisible()) << name;
+    }
+    // On "Vzhľad" the first Escape clears the selection, the second one does nothing.
+    tabs->setCurrentIndex(2);
+    auto* cena = f.find<QLabel>("lCena");
+    QTest::mousePress(cena, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(cena, Qt::LeftButton, {}, QPoint(1, 1));
+    auto* vzhlad = f.dlg->tsVzhlad;
+    ASSERT_EQ(vzhlad->selection(), cena);
+    press(vzhlad->StretchHandle1, kEscape); // the handle took the focus
+    EXPECT_EQ(vzhlad->selection(), nullptr);
+    press(f.dlg.get(), kEscape);
+    ASSERT_TRUE(f.dlg->isVisible());
+
+    // Every edit is still there, and OK saves it.
+    EXPECT_EQ(popis->text(), "Doma");
+    EXPECT_EQ(f.holidays(), holidays);
+    f.ok();
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(NacitajTarifu(f.dir.file("Domov.tfa"), f.prompts)->tarifa.popis, "Doma");
+}
+
+TEST(NastavenieKeysTest, EnterInTheTariffListOnlyMarksTypingUnlessTheListIsOpen)
+{
+    for (const DialogKey& enter : kEnterKeys) {
+        SCOPED_TRACE(enter.name);
+        Fixture f;
+        f.dir.write("Audit.tfa", std::string(kTarifaTemplate));
+        f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+        f.open();
+        auto* cb = f.find<QComboBox>("cbTarifa");
+        for (const char* typed : {"Audit", "Audit.tfa", "Nový"}) {
+            cb->lineEdit()->selectAll();
+            type(cb->lineEdit(), QString::fromUtf8(typed));
+            press(cb->lineEdit(), enter);
+            EXPECT_TRUE(f.dlg->isVisible()) << typed;
+            EXPECT_EQ(cb->currentText(), QString::fromUtf8(typed));
+            EXPECT_TRUE(f.find<QPushButton>("bNovaTarifa")->isEnabled()) << typed;
+        }
+        EXPECT_FALSE(std::filesystem::exists(f.dir.file("Audit.tfa.tfa")));
+        EXPECT_FALSE(std::filesystem::exists(pathFromUtf8(f.dir.file("Nový.tfa"))));
+        EXPECT_EQ(f.find<QListWidget>("lbPasma")->count(), 0);
+
+        // With the list open, Enter chooses the entry under the cursor and loads it.
+        cb->showPopup();
+        const int i = cb->findText("Domov.tfa");
+        cb->view()->setCurrentIndex(cb->model()->index(i, 0));
+        press(cb->view(), enter);
+        EXPECT_EQ(cb->currentText(), "Domov.tfa");
+        EXPECT_EQ(f.find<QListWidget>("lbPasma")->count(), 2);
+        EXPECT_EQ(f.find<QLineEdit>("PopisTarify")->text(), "nova");
+        EXPECT_TRUE(f.dlg->isVisible());
+    }
+}
+
+TEST(NastavenieKeysTest, EnterInAFieldPressesNoButton)
+{
+    for (const DialogKey& enter : kEnterKeys) {
+        SCOPED_TRACE(enter.name);
+        Fixture f;
+        f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+        f.store("Tarifa", "Tarif", "Domov.tfa");
+        f.open();
+        for (QPushButton* b : f.dlg->findChildren<QPushButton*>())
+            EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
+        const QStringList holidays = f.holidays();
+        const int bands = f.find<QListWidget>("lbPasma")->count();
+        clickLine(f.find<QListWidget>("lbPasma"), 0);
+        auto* name = f.find<QLineEdit>("eSviatok");
+        type(name, "Deň");
+        ASSERT_TRUE(f.find<QPushButton>("bPridatSviatok")->isEnabled());
+        for (const char* field : {"zacPasma", "konPasma", "dlzkaImp", "cenaImp", "PopisTarify", "eSviatok"})
+            press(f.find<QLineEdit>(field), enter);
+        press(f.find<QSpinBox>("RxZdrzanie"), enter);
+        press(f.find<QListWidget>("lbSviatky"), enter);
+        EXPECT_TRUE(f.dlg->isVisible());
+        EXPECT_EQ(f.holidays(), holidays);
+        EXPECT_EQ(f.find<QListWidget>("lbPasma")->count(), bands);
+        EXPECT_EQ(f.find<QComboBox>("cbTarifa")->count(), 1);
+    }
+}
+
+TEST(NastavenieKeysTest, AFailedTariffWriteIsShownAndARetryWritesOnlyWhatIsLeft)
+{
+    namespace fs = std::filesystem;
+    Fixture f;
+    f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "Domov.tfa");
+    f.open();
+    auto* popis = f.find<QLineEdit>("PopisTarify");
+    popis->selectAll();
+    type(popis, "Doma");
+    fs::permissions(f.dir.file("Domov.tfa"), fs::perms::owner_read);
+
+    f.ok();
+    EXPECT_TRUE(f.dlg->isVisible());
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_NE(f.prompts.shown[0].text.find(f.dir.file("Domov.tfa")), std::string::npos);
+    EXPECT_NE(f.prompts.shown[0].text.find("iba na čítanie"), std::string::npos);
+    EXPECT_EQ(popis->text(), "Doma");
+    EXPECT_EQ(f.dir.read("Domov.tfa"), kTarifaTemplate);
+
+    // The holiday list was written by that OK; the retry leaves it alone.
+    f.dir.write("sviatky.dat", "01.05.2000   Zapísané inde\r\n");
+    f.prompts.shown.clear();
+    f.ok();
+    EXPECT_TRUE(f.dlg->isVisible());
+    EXPECT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.dir.read("sviatky.dat"), "01.05.2000   Zapísané inde\r\n");
+
+    fs::permissions(f.dir.file("Domov.tfa"), fs::perms::owner_read | fs::perms::owner_write);
+    f.ok();
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(NacitajTarifu(f.dir.file("Domov.tfa"), f.prompts)->tarifa.popis, "Doma");
+}
+
+TEST(NastavenieKeysTest, ReplacingAReadOnlyTariffIsRefusedAndShown)
+{
+    namespace fs = std::filesystem;
+    Fixture f;
+    f.dir.write("Audit.tfa", "old");
+    fs::permissions(f.dir.file("Audit.tfa"), fs::perms::owner_read);
+    f.open();
+    auto* cb = f.find<QComboBox>("cbTarifa");
+    cb->lineEdit()->selectAll();
+    type(cb->lineEdit(), "Audit");
+    f.prompts.shown.clear();
+    QTest::mouseClick(f.find<QPushButton>("bNovaTarifa"), Qt::LeftButton); // Yes: replace
+    ASSERT_EQ(f.prompts.shown.size(), 2u);
+    EXPECT_NE(f.prompts.shown[1].text.find(f.dir.file("Audit.tfa")), std::string::npos);
+    EXPECT_EQ(f.dir.read("Audit.tfa"), "old");
+    EXPECT_EQ(f.find<QListWidget>("lbPasma")->count(), 0); // nothing loaded as if it were new
+    fs::permissions(f.dir.file("Audit.tfa"), fs::perms::owner_all);
+}
+
+TEST(NastavenieKeysTest, TheOnlyWeekendBandStaysTheWeekendBand)
+{
+    Fixture f;
+    f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "Domov.tfa");
+    f.open();
+    clickLine(f.find<QListWidget>("lbPasma"), 1);
+    auto* working = f.find<QRadioButton>("RadioGroup2_0");
+    auto* weekend = f.find<QRadioButton>("RadioGroup2_1");
+    ASSERT_TRUE(weekend->isChecked());
+    f.prompts.shown.clear();
+    // On the round button itself: the item is wider than its text.
+    QTest::mouseClick(working, Qt::LeftButton, {}, QPoint(6, working->height() / 2));
+    ASSERT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.prompts.shown[0].text, kWeekendKept);
+    EXPECT_EQ(f.prompts.shown[0].caption, "Info");
+    EXPECT_EQ(f.prompts.shown[0].icon, IPrompts::Icon::Information);
+    EXPECT_TRUE(weekend->isChecked());
+    // By the keyboard too.
+    weekend->setFocus();
+    QTest::keyClick(weekend, Qt::Key_Up);
+    EXPECT_TRUE(weekend->isChecked());
+    f.ok();
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(f.dir.read("Domov.tfa"), kTarifaTemplate);
+}
+
+TEST(NastavenieKeysTest, ATariffNamedInAnyLetterCaseIsPreselected)
+{
+    Fixture f;
+    f.dir.write("Voľný.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "VOĽNÝ.TFA");
+    f.open();
+    EXPECT_EQ(f.find<QComboBox>("cbTarifa")->currentText(), QStringLiteral("Voľný.tfa"));
+    EXPECT_EQ(f.find<QListWidget>("lbPasma")->count(), 2);
+}
+
+TEST(NastavenieKeysTest, ANameTheMetersCodePageCannotHoldIsRefusedWhereTyped)
+{
+    Fixture f;
+    f.open();
+    auto* cb = f.find<QComboBox>("cbTarifa");
+    f.prompts.shown.clear();
+    type(cb->lineEdit(), QStringLiteral("Жук"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cb->currentText(), QString());
+    ASSERT_FALSE(f.prompts.shown.empty());
+    EXPECT_NE(f.prompts.shown[0].text.find("Ж"), std::string::npos);
+    type(cb->lineEdit(), QStringLiteral("Voľný"));
+    EXPECT_EQ(cb->currentText(), QStringLiteral("Voľný"));
+    QTest::mouseClick(f.find<QPushButton>("bNovaTarifa"), Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(pathFromUtf8(f.dir.file("Voľný.tfa"))));
+    for (const auto& e : std::filesystem::directory_iterator(pathFromUtf8(f.dir.path())))
+        EXPECT_EQ(utf8FromPath(e.path().filename()).find("Ж"), std::string::npos);
+}
+
+TEST(NastavenieKeysTest, BandFieldsAreEmptyWhileNoBandIsShown)
+{
+    Fixture f;
+    TTarifa t{"iná",
+              {TPasmo{timeOfDay(7, 0, 0), timeOfDay(18, 59, 59), 150, 90, false},
+               TPasmo{timeOfDay(19, 0, 0), timeOfDay(6, 59, 59), 80, 240, false},
+               TPasmo{0, timeOfDay(23, 59, 59), 80, 240, true}}};
+    ASSERT_TRUE(UlozTarifu(f.dir.file("Ina.tfa"), t, 3, f.prompts));
+    f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "Ina.tfa");
+    f.open();
+    auto* cb = f.find<QComboBox>("cbTarifa");
+    const char* fields[] = {"zacPasma", "konPasma", "dlzkaImp", "cenaImp"};
+    for (const char* field : fields)
+        EXPECT_EQ(f.find<QLineEdit>(field)->displayText(), QString()) << field;
+    clickLine(f.find<QListWidget>("lbPasma"), 0);
+    EXPECT_EQ(f.find<QLineEdit>("zacPasma")->displayText(), "07:00:00");
+    EXPECT_EQ(f.find<QLineEdit>("cenaImp")->displayText(), "01,50");
+
+    chooseEntry(cb, "Domov.tfa");
+    for (const char* field : fields) {
+        EXPECT_EQ(f.find<QLineEdit>(field)->displayText(), QString()) << field;
+        EXPECT_FALSE(f.find<QLineEdit>(field)->isEnabled()) << field;
+    }
+    EXPECT_FALSE(f.find<QRadioButton>("RadioGroup2_0")->isChecked());
+    EXPECT_FALSE(f.find<QRadioButton>("RadioGroup2_1")->isChecked());
+    clickLine(f.find<QListWidget>("lbPasma"), 1);
+    EXPECT_EQ(f.find<QLineEdit>("konPasma")->displayText(), "23:59:59");
+    EXPECT_TRUE(f.find<QRadioButton>("RadioGroup2_1")->isChecked());
+}
+
+TEST(NastavenieKeysTest, ClickingTheSelectedBandLineShowsItsBandAgain)
+{
+    Fixture f;
+    f.dir.write("Domov.tfa", std::string(kTarifaTemplate));
+    f.store("Tarifa", "Tarif", "Domov.tfa");
+    f.open();
+    auto* lb = f.find<QListWidget>("lbPasma");
+    clickLine(lb, 0);
+    // Pasted digits pass the edit mask but not the time rules: the band keeps its value.
+    auto* zac = f.find<QLineEdit>("zacPasma");
+    QApplication::clipboard()->setText(QStringLiteral("999999"));
+    zac->selectAll();
+    QTest::keyClick(zac, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(zac->displayText(), "99:99:99");
+    EXPECT_EQ(f.dlg->tsTarify->editor().band(0).zaciatok, 0.0);
+    clickLine(lb, 0);
+    EXPECT_EQ(zac->displayText(), "00:00:00");
+}
+
+TEST(NastavenieKeysTest, SavingOverALinkWritesItsFileAndKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    Fixture f;
+    test::TempDir elsewhere;
+    elsewhere.write("Domov.tfa", std::string(kTarifaTemplate));
+    elsewhere.write("sviatky.dat", "01.01.2000   Nový rok\r\n");
+    fs::create_symlink(elsewhere.file("Domov.tfa"), f.dir.file("Domov.tfa"));
+    fs::remove(f.dir.file("sviatky.dat"));
+    fs::create_symlink(elsewhere.file("sviatky.dat"), f.dir.file("sviatky.dat"));
+    // The hive too: its file lives elsewhere, its link where the program looks.
+    f.store("Tarifa", "Tarif", "Domov.tfa");
+    fs::rename(f.conf.file("registry.reg"), elsewhere.file("registry.reg"));
+    fs::create_symlink(elsewhere.file("registry.reg"), f.conf.file("registry.reg"));
+
+    f.open();
+    auto* popis = f.find<QLineEdit>("PopisTarify");
+    popis->selectAll();
+    type(popis, "Doma");
+    f.addHoliday("Deň", QDate(2001, 9, 1));
+    f.find<QSpinBox>("RxZdrzanie")->setValue(7);
+    f.ok();
+    ASSERT_EQ(f.dlg->result(), QDialog::Accepted);
+    for (const char* link : {"Domov.tfa", "sviatky.dat"})
+        EXPECT_TRUE(fs::is_symlink(f.dir.file(link))) << link;
+    EXPECT_TRUE(fs::is_symlink(f.conf.file("registry.reg")));
+    EXPECT_EQ(NacitajTarifu(elsewhere.file("Domov.tfa"), f.prompts)->tarifa.popis, "Doma");
+    EXPECT_NE(elsewhere.read("sviatky.dat").find("01.09.2001   De"), std::string::npos);
+    EXPECT_NE(elsewhere.read("registry.reg").find("Zdrzanie"), std::string::npos);
 }

@@ -13,18 +13,28 @@
 #include "widgets/StretchHandle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <utility>
 
 using namespace evidor;
 using evidor::test::put32;
@@ -574,4 +584,146 @@ TEST(VzhladPageTest, ThePreviewShowsTheBarTheCrossAndTheArrow)
     EXPECT_EQ(img.pixel(1, 40), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(80, 2), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(80, 29), qRgb(255, 255, 255));
+}
+
+namespace {
+
+// Runs `answer` on the modal dialog that opens next, as soon as it is up.
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+        // A dialog the answer did not close fails the test instead of waiting forever.
+        QTimer::singleShot(2000, [d = QPointer<QDialog>(qobject_cast<QDialog*>(dialog))] {
+            if (d && d->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                d->reject();
+            }
+        });
+    });
+    poll->start(20);
+}
+
+} // namespace
+
+TEST(VzhladPageTest, TheFontDialogOpensOnTheStoredFaceAndKeepsItsNameWhenConfirmed)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Fixture f;
+        VzhladPage& p = f.open();
+        auto* cena = f.find<QLabel>("lCena");
+        f.select(cena, Qt::RightButton);
+        p.PopupMenu1->hide();
+        ASSERT_EQ(p.FontDialog1->Font.Name, "MS Sans Serif");
+        // The real dialog, confirmed with the key as it opened.
+        QString shownFamily;
+        bool answered = false;
+        whenModal([&](QWidget* dialog) {
+            if (auto* fonts = dialog->findChild<QFontDialog*>())
+                shownFamily = fonts->currentFont().family();
+            answered = true;
+            QTest::keyClick(dialog, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+        p.font1->trigger();
+        ASSERT_TRUE(answered);
+        // Where the system lacks the face, the nearest one it has is shown.
+        EXPECT_EQ(shownFamily, QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+        EXPECT_EQ(p.FontDialog1->Font.Name, "MS Sans Serif");
+        EXPECT_EQ(f.gathered().textElement("lCena")->FontName, "MS Sans Serif");
+    }
+}
+
+TEST(VzhladPageTest, AFontChangeShowsTheElementsNewSize)
+{
+    Fixture f;
+    VzhladPage& p = f.open();
+    p.FontDialog1->ask = [](const TFontChoice&) { return TFontChoice{"DejaVu Sans", 20, clBlack, {fsBold}}; };
+    auto* cena = f.find<QLabel>("lCena");
+    f.select(cena, Qt::RightButton);
+    p.PopupMenu1->hide();
+    const QSize before = cena->size();
+    p.font1->trigger();
+    ASSERT_NE(cena->size(), before);
+    EXPECT_EQ(f.edit("eWidth")->text(), QString::number(cena->width()));
+    EXPECT_EQ(f.edit("eHeight")->text(), QString::number(cena->height()));
+}
+
+TEST(VzhladPageTest, TheLabelsOfThePositionEditsDoNotTouchThem)
+{
+    Fixture f;
+    f.open();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Label9", "eLeft"}, {"lTop", "eTop"}, {"Label10", "eWidth"}, {"lDole", "eHeight"}};
+    for (const auto& [label, edit] : pairs) {
+        auto* l = f.find<QLabel>(label);
+        // The text as drawn, not the label's box.
+        const int textRight = l->x() + l->fontMetrics().horizontalAdvance(l->text());
+        EXPECT_LT(textRight + 3, f.edit(edit)->x()) << label;
+        EXPECT_LE(l->geometry().right(), f.edit(edit)->x() - 2) << label;
+    }
+    EXPECT_EQ(f.edit("eLeft")->pos(), QPoint(248, 85));
+    EXPECT_EQ(f.edit("eWidth")->pos(), QPoint(248, 120));
+}
+
+TEST(VzhladPageTest, TheSelectedPanelShowsItsFrame)
+{
+    Fixture f;
+    VzhladPage& p = f.open();
+    f.select(p.ElPanel1);
+    ASSERT_EQ(p.selection(), p.ElPanel1);
+    ASSERT_TRUE(p.StretchHandle1->attached());
+    const QImage page = p.grab().toImage();
+    const QRect panel = p.ElPanel1->geometry();
+    // Dots along each side of the panel, outside its own black edge lines.
+    auto dots = [&](QPoint from, QPoint step, int n) {
+        int black = 0;
+        int light = 0;
+        for (int i = 0; i < n; ++i) {
+            const QColor c = page.pixelColor(from + step * i);
+            black += c.lightness() < 60;
+            light += c.lightness() > 200;
+        }
+        return std::pair{black, light};
+    };
+    for (const auto& [from, step, n] :
+         {std::tuple{QPoint(panel.left(), panel.top() - 2), QPoint(1, 0), panel.width()},
+          std::tuple{QPoint(panel.left(), panel.bottom() + 2), QPoint(1, 0), panel.width()},
+          std::tuple{QPoint(panel.left() - 2, panel.top()), QPoint(0, 1), panel.height()},
+          std::tuple{QPoint(panel.right() + 2, panel.top()), QPoint(0, 1), panel.height()}}) {
+        const auto [black, light] = dots(from, step, n);
+        EXPECT_GT(black, n / 4) << from.x() << "," << from.y();
+        EXPECT_GT(light, n / 4) << from.x() << "," << from.y();
+    }
+    // A click on it takes the frame away, and the next click on an element frames the element.
+    QTest::mouseClick(p.StretchHandle1, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(p.StretchHandle1->attached());
+    f.select(f.find<QLabel>("lCena"));
+    EXPECT_EQ(p.StretchHandle1->control(), f.find<QLabel>("lCena"));
+    EXPECT_TRUE(p.StretchHandle1->attached());
+}
+
+TEST(VzhladPageTest, ColoursAreNamedAndAskedForInSlovak)
+{
+    Fixture f;
+    VzhladPage& p = f.open();
+    p.elColor1->setColor(QColor(0xA8, 0xB8, 0x90));
+    EXPECT_EQ(p.elColor1->currentText(), QStringLiteral("Vlastná (168, 184, 144)"));
+    // "Iná..." opens the colour dialog with a Slovak title; Escape cancels it.
+    QString title;
+    whenModal([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const int other = p.elColor1->findText(QStringLiteral("Iná..."));
+    p.elColor1->setCurrentIndex(other);
+    emit p.elColor1->activated(other);
+    EXPECT_EQ(title, QStringLiteral("Vyberte farbu"));
+    EXPECT_EQ(p.elColor1->color(), QColor(0xA8, 0xB8, 0x90));
+    EXPECT_TRUE(f.dlg->isVisible());
 }

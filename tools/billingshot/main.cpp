@@ -1,0 +1,62 @@
+// Renders the check of billing's window on a program directory, offscreen: the window filled,
+// with the main window on a month (0 = the whole year) of a day's year, and with --working the
+// window while its work runs (progress bar and "Zrušiť"). The pictures in docs/ are made with it
+// (tools/billing-pictures).
+#include "PictureApp.h"
+#include "ui/Vyuctovanie.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QThread>
+
+#include <cstring>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    evidor::PictureApp app(argc, argv);
+    const bool working = argc > 1 && std::strcmp(argv[1], "--working") == 0;
+    char** args = argv + (working ? 1 : 0);
+    if (argc - (working ? 1 : 0) < 7) {
+        std::cerr << "usage: evidor-billing-shot [--working] PROGRAM_DIR OUT.png TARIFF ZDRZANIE YYYY-MM-DD "
+                     "MONTH\n";
+        return 2;
+    }
+    evidor::MainContext ctx = app.mainContext(args[1]);
+    const std::string tariff = args[3];
+    const int zdrzanie = std::atoi(args[4]);
+    const QDate day = QDate::fromString(QString::fromLatin1(args[5]), Qt::ISODate);
+    ctx.readTarif = [tariff] { return tariff; };
+    ctx.readZdrzanie = [zdrzanie] { return zdrzanie; };
+    ctx.readKontrola = [] { return false; };
+    ctx.now = [day] { return QDateTime(day, QTime(12, 0)); };
+    evidor::TfMain fMain(std::move(ctx));
+    fMain.ComboBox1->setCurrentIndex(std::atoi(args[6]));
+    fMain.show();
+
+    evidor::TfVyuctovanie w(fMain);
+    w.show();
+    if (working) {
+        // The progress bar a little way on, so the picture shows it moving.
+        while (w.running() && w.pbPriebeh->value() < 150) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+        if (!w.running()) {
+            std::cerr << "The check ended before it could be pictured; give it a bigger period.\n";
+            return 1;
+        }
+    } else {
+        w.waitForCheck();
+    }
+    // The tables' new sizes reach the window's layout over a few rounds of events.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const bool saved = w.grab().save(QString::fromLocal8Bit(args[2]));
+    w.close();
+    if (!saved) {
+        std::cerr << "Cannot write " << args[2] << '\n';
+        return 1;
+    }
+    return 0;
+}
