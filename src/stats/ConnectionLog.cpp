@@ -567,9 +567,13 @@ ConnectionLog ConnectionLog::parse(FileView buffer, const LogParseOptions& optio
         // The whole log: its line feeds, counted first, are the most records each stretch can
         // hold, so every stretch is parsed straight into its place in one array; only memory
         // that records are written to is touched.
-        onEveryStretch(stretches, [&](Stretch& s) {
-            s.lines = static_cast<std::int64_t>(countLineFeeds(base + s.begin, s.end - s.begin));
-        });
+        // One stretch needs no count: its place is the array's start.
+        if (stretches.size() > 1)
+            onEveryStretch(stretches, [&](Stretch& s) {
+                s.lines = static_cast<std::int64_t>(countLineFeeds(base + s.begin, s.end - s.begin));
+            });
+        else
+            stretches[0].lines = static_cast<std::int64_t>(end);
         // A record also takes at least 20 bytes (ten fields and their separators).
         std::size_t room = 0;
         for (Stretch& s : stretches) {
