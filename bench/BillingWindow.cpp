@@ -1,6 +1,7 @@
 // Times the check of billing in its window on a big period (offscreen): from opening the window
 // to its tables filled and painted, the work running on the window's own thread while the
 // window's events are handled. Then "Skontrolovať znova" twice more, and the best of the three.
+#include "BenchContext.h"
 #include "app/Application.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -24,14 +25,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     evidor::Application app(argc, argv);
     evidor::StreamPrompts prompts(std::cerr);
-    evidor::MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = evidor::slovakRegional();
-    ctx.programDir = argv[1];
-    const int year = std::atoi(argv[2]);
+    evidor::MainContext ctx = benchContext(prompts, argv[1], std::atoi(argv[2]));
     const std::string tariff = argv[3];
     const int zdrzanie = std::atoi(argv[4]);
-    ctx.now = [year] { return QDateTime(QDate(year, 5, 20), QTime(12, 0)); };
     ctx.readKontrola = [] { return false; };
     ctx.readTarif = [tariff] { return tariff; };
     ctx.readZdrzanie = [zdrzanie] { return zdrzanie; };

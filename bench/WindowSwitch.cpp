@@ -2,6 +2,7 @@
 // (loading the log and listing the current month) up to the grid's first paint, and switching
 // to a whole year and back, each with the grid repainted, with and without the columns'
 // auto-size.
+#include "BenchContext.h"
 #include "app/Application.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -41,12 +42,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     evidor::Application app(argc, argv);
     evidor::StreamPrompts prompts(std::cerr);
-    evidor::MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = evidor::slovakRegional();
-    ctx.programDir = argv[1];
-    const int year = std::atoi(argv[2]);
-    ctx.now = [year] { return QDateTime(QDate(year, 5, 20), QTime(12, 0)); };
+    evidor::MainContext ctx = benchContext(prompts, argv[1], std::atoi(argv[2]));
 
     QElapsedTimer t;
     t.start();

@@ -32,8 +32,8 @@ ProgramDirChoice chooseProgramDir(const std::string& executableDir,
                                   const std::optional<std::string>& remembered);
 
 /// The folder proposed at the very first start: $XDG_DATA_HOME/Linkora, with XDG_DATA_HOME
-/// taken as ~/.local/share when it is unset, empty or not absolute (as the XDG base directory
-/// specification says).
+/// taken as ~/.local/share when it is unset, empty or not absolute, as freedesktop.org's base
+/// directory rules have it.
 std::string proposedMeterDir(const char* xdgDataHome, const char* home);
 
 } // namespace evidor

@@ -6,6 +6,7 @@
 #include "report/CsvWriter.h"
 #include "support/ExternalReader.h"
 #include "support/RecordingPrompts.h"
+#include "support/SampleWindow.h"
 #include "support/TempDir.h"
 #include "ui/Main.h"
 #include "widgets/PrintSettingsDialog.h"
@@ -73,13 +74,7 @@ TEST(CliExportTest, WritesTheWindowsBytesForTheSamePeriod)
 {
     Demo d;
     test::RecordingPrompts prompts;
-    MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = slovakRegional();
-    ctx.programDir = d.dir.path();
-    ctx.now = [] { return QDateTime(QDate(2003, 5, 20), QTime(9, 0)); };
-    ctx.readKontrola = [] { return false; };
-    TfMain fMain(std::move(ctx));
+    TfMain fMain(test::sampleContext(d.dir.path(), prompts));
     QString answer;
     fMain.SaveDialog1->chooser = [&answer](const QString&, const QString&) { return answer; };
     struct Format
@@ -201,13 +196,7 @@ TEST(CliExportTest, ALongProviderNamePrintsWholeAndTheGridStaysOnThePaper)
     ASSERT_EQ(r.code, 0) << r.err;
 
     test::RecordingPrompts prompts;
-    MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = slovakRegional();
-    ctx.programDir = d.dir.path();
-    ctx.now = [] { return QDateTime(QDate(2003, 5, 20), QTime(9, 0)); };
-    ctx.readKontrola = [] { return false; };
-    TfMain fMain(std::move(ctx));
+    TfMain fMain(test::sampleContext(d.dir.path(), prompts));
     fMain.ComboBox1->setCurrentIndex(5);
     fMain.RxRok->setValue(2003);
     const std::string windowPdf = d.out.file("window.pdf");

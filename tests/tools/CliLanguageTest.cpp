@@ -7,6 +7,7 @@
 #include "report/CsvWriter.h"
 #include "support/ExternalReader.h"
 #include "support/RecordingPrompts.h"
+#include "support/SampleWindow.h"
 #include "support/TempDir.h"
 #include "ui/Main.h"
 #include "widgets/SaveDialog.h"
@@ -78,13 +79,7 @@ struct Demo
 
 std::unique_ptr<TfMain> mainWindow(const Demo& d, IPrompts& prompts)
 {
-    MainContext ctx;
-    ctx.prompts = &prompts;
-    ctx.regional = slovakRegional();
-    ctx.programDir = d.dir.path();
-    ctx.now = [] { return QDateTime(QDate(2003, 5, 20), QTime(9, 0)); };
-    ctx.readKontrola = [] { return false; };
-    return std::make_unique<TfMain>(std::move(ctx));
+    return std::make_unique<TfMain>(test::sampleContext(d.dir.path(), prompts));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "report/ExportFile.h"
 #include "support/ExternalReader.h"
 #include "support/RecordingPrompts.h"
+#include "support/SampleWindow.h"
 #include "support/TempDir.h"
 #include "ui/Main.h"
 #include "widgets/PrintProgressDialog.h"
@@ -60,13 +61,7 @@ struct Fixture
         o.years = 1;
         o.end = {2003, 12, 31};
         EXPECT_EQ(sample::generate(o, prompts).error, "");
-        MainContext ctx;
-        ctx.prompts = &prompts;
-        ctx.regional = slovakRegional();
-        ctx.programDir = dir.path();
-        ctx.now = [] { return QDateTime(QDate(2003, 5, 20), QTime(9, 0)); };
-        ctx.readKontrola = [] { return false; };
-        window = std::make_unique<TfMain>(std::move(ctx));
+        window = std::make_unique<TfMain>(test::sampleContext(dir.path(), prompts));
         window->show();
         window->SaveDialog1->chooser = [this](const QString& proposed, const QString& filter) {
             asked.emplace_back(proposed, filter);
