@@ -552,6 +552,54 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>Príčiny</source>
         <translation>Causes</translation>
     </message>
+    <message>
+        <source>korekcia prihlásenia Zdrzanie %1 s odpočítaná od dĺžky</source>
+        <translation>login correction Zdrzanie %1 s removed from the duration</translation>
+    </message>
+    <message>
+        <source>korekcia prihlásenia Zdrzanie %1 s pripočítaná k dĺžke</source>
+        <translation>login correction Zdrzanie %1 s added to the duration</translation>
+    </message>
+    <message>
+        <source>%1 účtovaný ako sviatok (v sviatky.dat chýba)</source>
+        <translation>%1 taken as a holiday (missing from sviatky.dat)</translation>
+    </message>
+    <message>
+        <source>%1 účtovaný ako pracovný deň (v sviatky.dat navyše)</source>
+        <translation>%1 taken as a working day (extra in sviatky.dat)</translation>
+    </message>
+    <message>
+        <source>účtované podľa tarify %1</source>
+        <translation>billed under the tariff %1</translation>
+    </message>
+    <message>
+        <source>sobota a nedeľa účtované ako pracovné dni</source>
+        <translation>Saturday and Sunday billed as working days</translation>
+    </message>
+    <message>
+        <source>celé spojenie účtované podľa dňa, v ktorý začalo</source>
+        <translation>the whole connection billed by the day it began on</translation>
+    </message>
+    <message>
+        <source>začiatok o 1 hodinu skôr (hodiny neprestavené na letný alebo zimný čas)</source>
+        <translation>start taken 1 hour earlier (a clock not changed for summer or winter time)</translation>
+    </message>
+    <message>
+        <source>začiatok o 1 hodinu neskôr (hodiny neprestavené na letný alebo zimný čas)</source>
+        <translation>start taken 1 hour later (a clock not changed for summer or winter time)</translation>
+    </message>
+    <message>
+        <source>žiadna príčina nedáva zapísané hodnoty</source>
+        <translation>none reproduces the logged values</translation>
+    </message>
+    <message>
+        <source>víkend a sviatky</source>
+        <translation>weekend</translation>
+    </message>
+    <message>
+        <source>iné</source>
+        <translation>other</translation>
+    </message>
 </context>
 <context>
     <name>PrintProgressDialog</name>

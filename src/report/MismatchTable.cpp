@@ -41,7 +41,7 @@ GridTable mismatchTable(const ConnectionLog& log, const std::vector<BilledMismat
         case 6:
             return crownsText(m.difference(), rs, true);
         default:
-            return causesText(m.causes);
+            return causesLabel(m.causes);
         }
     };
     return t;

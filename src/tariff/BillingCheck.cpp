@@ -1,5 +1,6 @@
 #include "tariff/BillingCheck.h"
 
+#include "platform/Texts.h"
 #include "tariff/PeriodHost.h"
 #include "tariff/Tarifa.h"
 
@@ -50,6 +51,55 @@ std::string causesText(const std::vector<Cause>& causes)
     for (std::size_t i = 0; i < causes.size(); ++i)
         text += (i ? "; " : "") + causeText(causes[i]);
     return text;
+}
+
+std::string causeLabel(const Cause& c)
+{
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d.%02d.%04d", c.day.day, c.day.month, c.day.year);
+    const std::string seconds = std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
+    switch (c.kind) {
+    case Cause::Kind::LoginCorrection:
+        return fillText(c.seconds < 0
+                            ? tx("Evidor", "korekcia prihlásenia Zdrzanie %1 s odpočítaná od dĺžky")
+                            : tx("Evidor", "korekcia prihlásenia Zdrzanie %1 s pripočítaná k dĺžke"),
+                        {seconds});
+    case Cause::Kind::HolidayMissing:
+        return fillText(tx("Evidor", "%1 účtovaný ako sviatok (v sviatky.dat chýba)"), {day});
+    case Cause::Kind::HolidayExtra:
+        return fillText(tx("Evidor", "%1 účtovaný ako pracovný deň (v sviatky.dat navyše)"), {day});
+    case Cause::Kind::OtherTariff:
+        return fillText(tx("Evidor", "účtované podľa tarify %1"), {c.tariff});
+    case Cause::Kind::WeekendAsWorkingDays:
+        return tx("Evidor", "sobota a nedeľa účtované ako pracovné dni");
+    case Cause::Kind::WeekendByStartDay:
+        return tx("Evidor", "celé spojenie účtované podľa dňa, v ktorý začalo");
+    case Cause::Kind::ClockShift:
+        return c.seconds < 0 ? tx("Evidor", "začiatok o 1 hodinu skôr (hodiny neprestavené na letný "
+                                            "alebo zimný čas)")
+                             : tx("Evidor", "začiatok o 1 hodinu neskôr (hodiny neprestavené na letný "
+                                            "alebo zimný čas)");
+    }
+    return {};
+}
+
+std::string causesLabel(const std::vector<Cause>& causes)
+{
+    if (causes.empty())
+        return tx("Evidor", "žiadna príčina nedáva zapísané hodnoty");
+    std::string text;
+    for (std::size_t i = 0; i < causes.size(); ++i)
+        text += (i ? "; " : "") + causeLabel(causes[i]);
+    return text;
+}
+
+std::string bandTimesLabel(const std::string& times)
+{
+    if (times == "weekend")
+        return tx("Evidor", "víkend a sviatky");
+    if (times == "other")
+        return tx("Evidor", "iné");
+    return times;
 }
 
 TariffInUseCheck checkTariffInUse(const BillingPeriod& period, const RegionalSettings& rs, IPrompts& prompts,

@@ -50,6 +50,11 @@ std::string causeText(const Cause& cause);
 /// The causes of one mismatch joined by "; ", or the text that says none reproduces the logged
 /// values.
 std::string causesText(const std::vector<Cause>& causes);
+/// The words a person reads for a cause, in the window and the table it saves: Slovak, marked for
+/// translation, and translated to exactly causeText's English, so an English window reads as the
+/// command line does. Script output keeps causeText whatever the language.
+std::string causeLabel(const Cause& cause);
+std::string causesLabel(const std::vector<Cause>& causes);
 
 /// One connection the meter billed otherwise than the tariff in use gives.
 struct BilledMismatch
@@ -70,6 +75,10 @@ struct RoundingRow
     std::string times; ///< "07:00:00-18:59:59", "weekend" or "other"
     RoundingLoss::Band loss;
 };
+
+/// A band's `times` for a person to read: the weekend band and the others named in the window's
+/// language (in English, the script words "weekend" and "other").
+std::string bandTimesLabel(const std::string& times);
 
 /// One pass of the tariff in use over the period: its mismatches and its rounding loss.
 struct TariffInUseCheck

@@ -400,8 +400,8 @@ void TfVyuctovanie::showReport()
     std::vector<std::array<QString, 4>> bands;
     if (checked)
         for (const RoundingRow& r : inUse.rounding)
-            bands.push_back({QString::number(r.band), qs(r.times), qs(formatHms(r.loss.seconds)),
-                             qs(crownsText(std::llround(r.loss.price), rs))});
+            bands.push_back({QString::number(r.band), qs(bandTimesLabel(r.times)),
+                             qs(formatHms(r.loss.seconds)), qs(crownsText(std::llround(r.loss.price), rs))});
     sgZaokruhlenie->resetRows(static_cast<int>(bands.size()), [bands](int row, int column) {
         return static_cast<std::size_t>(row) <= bands.size()
                    ? bands[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)]

@@ -2,6 +2,8 @@
 
 #include "Cli.h"
 #include "SampleData.h"
+#include "draw/Translation.h"
+#include "platform/Texts.h"
 #include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
@@ -149,7 +151,7 @@ TEST(VyuctovanieTest, PeriodWithoutMismatch)
                                                  {"podľa merača", "13", "12,00 Sk", "", ""}}));
     EXPECT_EQ(cells(w->sgZaokruhlenie),
               (std::vector<std::vector<QString>>{{"1", "00:00:00-23:59:59", "00:00:30", "0,50 Sk"},
-                                                 {"2", "weekend", "00:01:00", "0,25 Sk"}}));
+                                                 {"2", "víkend a sviatky", "00:01:00", "0,25 Sk"}}));
     EXPECT_TRUE(w->pbPriebeh->isHidden());
     EXPECT_TRUE(w->bZrusit->isHidden());
     EXPECT_TRUE(f.prompts.shown.empty());
@@ -188,7 +190,10 @@ TEST(VyuctovanieTest, DemoYearShowsEachPlantedCauseAndAgreesWithTheCommandLine)
         const long long d = std::stoll(v[3]) - std::stoll(v[5]);
         EXPECT_EQ(row[6], QString::fromStdString(crownsText(d, slovakRegional(), true)));
         (d > 0 ? over : under) += d > 0 ? d : -d;
-        EXPECT_EQ("\tcauses: " + row[7].toStdString(), lines[2 * i + 1]);
+        // The command line names the causes in its script words, the window in its own.
+        const BilledMismatch& found = w->report().inUse.mismatches[i];
+        EXPECT_EQ("\tcauses: " + causesText(found.causes), lines[2 * i + 1]);
+        EXPECT_EQ(row[7].toStdString(), causesLabel(found.causes));
     }
     EXPECT_EQ(w->lNezhody->text(), QString::number(mismatches.size()));
     EXPECT_EQ(w->lNavyse->text(), crowns(std::to_string(over)));
@@ -197,13 +202,13 @@ TEST(VyuctovanieTest, DemoYearShowsEachPlantedCauseAndAgreesWithTheCommandLine)
 
     // Each planted cause is named in its row.
     for (const sample::PlantedCause& p : f.generated.planted) {
-        SCOPED_TRACE(causeText(p.cause));
+        SCOPED_TRACE(causeLabel(p.cause));
         const std::string date =
             gridCell(f.main->log(), static_cast<std::int32_t>(p.line - 1), 0, slovakRegional());
         const auto row = std::find_if(mismatches.begin(), mismatches.end(),
                                       [&](const auto& r) { return r[0].toStdString() == date; });
         ASSERT_NE(row, mismatches.end());
-        EXPECT_TRUE((*row)[7].contains(QString::fromStdString(causeText(p.cause))));
+        EXPECT_TRUE((*row)[7].contains(QString::fromStdString(causeLabel(p.cause))));
     }
 
     // compare: every tariff, the logged row and the cheapest mark.
@@ -235,7 +240,7 @@ TEST(VyuctovanieTest, DemoYearShowsEachPlantedCauseAndAgreesWithTheCommandLine)
     ASSERT_FALSE(bands.empty());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         EXPECT_EQ(bands[i][0].toStdString(), rounding[i][1]);
-        EXPECT_EQ(bands[i][1].toStdString(), rounding[i][2]);
+        EXPECT_EQ(bands[i][1].toStdString(), bandTimesLabel(rounding[i][2]));
         EXPECT_EQ(bands[i][2].toStdString(), formatHms(std::stoll(rounding[i][3])));
         EXPECT_EQ(bands[i][3], crowns(rounding[i][4]));
     }
@@ -359,7 +364,7 @@ TEST(VyuctovanieTest, DoubleClickSelectsTheConnectionInTheGridAndTheTableIsSaved
               0u)
         << csv.substr(0, 80);
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), static_cast<long>(mismatches.size() + 1));
-    EXPECT_NE(csv.find(causesText(mismatches[0].causes)), std::string::npos);
+    EXPECT_NE(csv.find(causesLabel(mismatches[0].causes)), std::string::npos);
     QTest::mouseClick(w->bUlozHtml, Qt::LeftButton);
     const std::string html = f.dir.read("n.html");
     EXPECT_NE(html.find("<b>Príčiny</b>"), std::string::npos) << html.substr(0, 600);
@@ -371,4 +376,37 @@ TEST(VyuctovanieTest, DoubleClickSelectsTheConnectionInTheGridAndTheTableIsSaved
     QTest::mouseClick(w->bUlozCsv, Qt::LeftButton);
     ASSERT_EQ(f.prompts.shown.size(), 1u);
     EXPECT_NE(f.prompts.shown[0].text.find("chyba/n.csv"), std::string::npos);
+}
+
+// The window's words for the causes are Slovak; in English they are the command line's own, so an
+// English window and `validate --explain` read alike.
+TEST(VyuctovanieTest, CausesReadInTheWindowsLanguageAndInEnglishAsTheCommandLine)
+{
+    using K = Cause::Kind;
+    const CivilDate day{2026, 1, 15};
+    const std::vector<Cause> causes = {
+        {K::LoginCorrection, 10, {}, ""},     {K::LoginCorrection, -10, {}, ""},
+        {K::HolidayMissing, 0, day, ""},      {K::HolidayExtra, 0, day, ""},
+        {K::OtherTariff, 0, {}, "Voľný.tfa"}, {K::WeekendAsWorkingDays, 0, {}, ""},
+        {K::WeekendByStartDay, 0, {}, ""},    {K::ClockShift, 3600, {}, ""},
+        {K::ClockShift, -3600, {}, ""},
+    };
+    EXPECT_EQ(causeLabel(causes[2]), "15.01.2026 účtovaný ako sviatok (v sviatky.dat chýba)");
+    EXPECT_EQ(causesLabel({}), "žiadna príčina nedáva zapísané hodnoty");
+    EXPECT_EQ(causesLabel({causes[3], causes[4]}),
+              "15.01.2026 účtovaný ako pracovný deň (v sviatky.dat navyše); účtované podľa tarify Voľný.tfa");
+
+    // English as the program's start puts it in use for logic's texts.
+    useLanguage(Language::English);
+    setTextTranslator([](const char* text) { return translateUtf8(text); });
+    for (const Cause& c : causes)
+        EXPECT_EQ(causeLabel(c), causeText(c));
+    EXPECT_EQ(causesLabel({}), causesText({}));
+    EXPECT_EQ(causesLabel(causes), causesText(causes));
+    for (const char* times : {"weekend", "other", "07:00:00-18:59:59"})
+        EXPECT_EQ(bandTimesLabel(times), times);
+    setTextTranslator(nullptr);
+    useLanguage(Language::Slovak);
+    EXPECT_EQ(causesLabel({}), "žiadna príčina nedáva zapísané hodnoty");
+    EXPECT_EQ(bandTimesLabel("weekend"), "víkend a sviatky");
 }
