@@ -17,19 +17,34 @@ std::string crownsText(std::int64_t hundredths, const RegionalSettings& rs, bool
     return sign && hundredths > 0 ? "+" + text : text;
 }
 
-std::string causeText(const Cause& c)
+namespace {
+
+std::string causeDay(const Cause& c)
 {
     char day[16];
     std::snprintf(day, sizeof day, "%02d.%02d.%04d", c.day.day, c.day.month, c.day.year);
-    const std::string seconds = std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
+    return day;
+}
+
+std::string causeSeconds(const Cause& c)
+{
+    return std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
+}
+
+} // namespace
+
+std::string causeText(const Cause& c)
+{
+    const std::string day = causeDay(c);
+    const std::string seconds = causeSeconds(c);
     switch (c.kind) {
     case Cause::Kind::LoginCorrection:
         return "login correction Zdrzanie " + seconds + " s " +
                (c.seconds < 0 ? "removed from" : "added to") + " the duration";
     case Cause::Kind::HolidayMissing:
-        return std::string(day) + " taken as a holiday (missing from sviatky.dat)";
+        return day + " taken as a holiday (missing from sviatky.dat)";
     case Cause::Kind::HolidayExtra:
-        return std::string(day) + " taken as a working day (extra in sviatky.dat)";
+        return day + " taken as a working day (extra in sviatky.dat)";
     case Cause::Kind::OtherTariff:
         return "billed under the tariff " + c.tariff;
     case Cause::Kind::WeekendAsWorkingDays:
@@ -55,9 +70,8 @@ std::string causesText(const std::vector<Cause>& causes)
 
 std::string causeLabel(const Cause& c)
 {
-    char day[16];
-    std::snprintf(day, sizeof day, "%02d.%02d.%04d", c.day.day, c.day.month, c.day.year);
-    const std::string seconds = std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
+    const std::string day = causeDay(c);
+    const std::string seconds = causeSeconds(c);
     switch (c.kind) {
     case Cause::Kind::LoginCorrection:
         return fillText(c.seconds < 0
