@@ -31,6 +31,18 @@ std::string causeSeconds(const Cause& c)
     return std::to_string(c.seconds < 0 ? -c.seconds : c.seconds);
 }
 
+// A mismatch's causes in one wording, joined by "; "; `none` when no cause reproduces the values.
+std::string joinedCauses(const std::vector<Cause>& causes, std::string none,
+                         std::string (*word)(const Cause&))
+{
+    if (causes.empty())
+        return none;
+    std::string text;
+    for (std::size_t i = 0; i < causes.size(); ++i)
+        text += (i ? "; " : "") + word(causes[i]);
+    return text;
+}
+
 } // namespace
 
 std::string causeText(const Cause& c)
@@ -60,12 +72,7 @@ std::string causeText(const Cause& c)
 
 std::string causesText(const std::vector<Cause>& causes)
 {
-    if (causes.empty())
-        return "none reproduces the logged values";
-    std::string text;
-    for (std::size_t i = 0; i < causes.size(); ++i)
-        text += (i ? "; " : "") + causeText(causes[i]);
-    return text;
+    return joinedCauses(causes, "none reproduces the logged values", causeText);
 }
 
 std::string causeLabel(const Cause& c)
@@ -99,12 +106,7 @@ std::string causeLabel(const Cause& c)
 
 std::string causesLabel(const std::vector<Cause>& causes)
 {
-    if (causes.empty())
-        return tx("Evidor", "žiadna príčina nedáva zapísané hodnoty");
-    std::string text;
-    for (std::size_t i = 0; i < causes.size(); ++i)
-        text += (i ? "; " : "") + causeLabel(causes[i]);
-    return text;
+    return joinedCauses(causes, tx("Evidor", "žiadna príčina nedáva zapísané hodnoty"), causeLabel);
 }
 
 std::string bandTimesLabel(const std::string& times)
