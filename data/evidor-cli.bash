@@ -7,7 +7,7 @@ _evidor_cli()
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "rows totals validate compare stats chart export print holidays --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "rows totals validate compare stats chart export print holidays tariff --help --version" -- "$cur"))
         return
     fi
 
@@ -18,7 +18,7 @@ _evidor_cli()
         --out|--pdf)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        --tariff)
+        --tariff|--set)
             local dir=. i
             for ((i = 1; i < COMP_CWORD; i++)); do
                 [ "${COMP_WORDS[i]}" = --dir ] && dir=${COMP_WORDS[i+1]}
@@ -56,6 +56,7 @@ _evidor_cli()
         export) options+=" --format --out" ;;
         print) options+=" --pdf" ;;
         holidays) options="--year --help" ;;
+        tariff) options="--dir --set --format --help" ;;
     esac
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
 }

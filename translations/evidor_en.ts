@@ -600,6 +600,36 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>iné</source>
         <translation>other</translation>
     </message>
+    <message>
+        <source>%1 nie je súbor tarify v priečinku %2.</source>
+        <translation>%1 is not a tariff file of the folder %2.</translation>
+    </message>
+    <message>
+        <source>Nastavenia programu %1 sa nedajú prečítať: %2</source>
+        <translation>The program&apos;s settings %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Voľbu tarify sa nepodarilo uložiť do %1: %2</source>
+        <translation>The choice of tariff could not be saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>nastavenie merača</source>
+        <translation>the meter&apos;s setting</translation>
+    </message>
+    <message>
+        <source>vaša voľba</source>
+        <translation>your choice</translation>
+    </message>
+    <message>
+        <source>žiadna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>V priečinku merača %1 nie je žiadna tarifa (súbor *.tfa), podľa ktorej by sa dali spojenia skontrolovať.
+Vytvorte ju v okne Nastavenie na stránke Tarify tlačidlom „Nová tarifa“ a zadajte jej pásma podľa cenníka operátora.</source>
+        <translation>The meter&apos;s folder %1 holds no tariff (a *.tfa file) to check the connections against.
+Make one in Settings on the Tariffs page with “New tariff” and enter its bands from the operator&apos;s price list.</translation>
+    </message>
 </context>
 <context>
     <name>PrintProgressDialog</name>
@@ -1044,6 +1074,10 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>&amp;Priečinok merača...</source>
         <translation>Meter&apos;s &amp;folder...</translation>
     </message>
+    <message>
+        <source>Ta&amp;rifa na kontrolu...</source>
+        <translation>Ta&amp;riff to check against...</translation>
+    </message>
 </context>
 <context>
     <name>TfNastavenie</name>
@@ -1157,6 +1191,39 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
 </context>
 <context>
+    <name>TfVolbaTarify</name>
+    <message>
+        <source>Tarifa na kontrolu</source>
+        <translation>Tariff to check against</translation>
+    </message>
+    <message>
+        <source>Podľa ktorej tarify vám operátor účtuje telefónnu linku?
+Evidor podľa nej prepočíta každé spojenie a ukáže, ktoré merač účtoval inak. Voľba platí pre tento priečinok merača.</source>
+        <translation>Which tariff does the operator bill your telephone line by?
+Evidor recomputes every connection with it and shows those the meter billed differently. The choice holds for this meter folder.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Merač má nastavenú tarifu %1; kým ju má, kontroluje sa podľa nej.</source>
+        <translation>The meter is set to the tariff %1; while it is, that one is checked against.</translation>
+    </message>
+    <message>
+        <source>Merač má nastavenú tarifu %1, ktorá v tomto priečinku nie je.</source>
+        <translation>The meter is set to the tariff %1, which is not in this folder.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TfVyuctovanie</name>
     <message>
         <source>Kontrola vyúčtovania</source>
@@ -1247,20 +1314,8 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>Check of billing - </translation>
     </message>
     <message>
-        <source>Obdobie : %1      Tarifa : žiadna nie je zvolená</source>
-        <translation>Period : %1      Tariff : none chosen</translation>
-    </message>
-    <message>
-        <source>Obdobie : %1      Tarifa : %2</source>
-        <translation>Period : %1      Tariff : %2</translation>
-    </message>
-    <message>
         <source>Kontrola bola zrušená; nič z nej sa neukazuje.</source>
         <translation>The check was cancelled; nothing of it is shown.</translation>
-    </message>
-    <message>
-        <source>Nie je zvolená tarifa, ktorá sa používa (Nastavenie, stránka Tarify): spojenia sa nedajú skontrolovať, len porovnať podľa každej tarify.</source>
-        <translation>No tariff in use is chosen (Settings, page Tariffs): the connections cannot be checked, only compared under each tariff.</translation>
     </message>
     <message>
         <source>Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú skontrolovať.</source>
@@ -1293,6 +1348,34 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     <message>
         <source>nezhody</source>
         <translation>mismatches</translation>
+    </message>
+    <message>
+        <source>&amp;Tarifa :</source>
+        <translation>&amp;Tariff:</translation>
+    </message>
+    <message>
+        <source>Obdobie : %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>žiadna nie je zvolená</source>
+        <translation>none is chosen</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Spojenia sa nedajú skontrolovať bez tarify: vytvorte ju v okne Nastavenie na stránke Tarify tlačidlom „Nová tarifa“.</source>
+        <translation>The connections cannot be checked without a tariff: make one in Settings on the Tariffs page with “New tariff”.</translation>
+    </message>
+    <message>
+        <source>Nie je zvolená tarifa, podľa ktorej vám operátor účtuje linku: vyberte ju v zozname Tarifa hore. Dovtedy sa spojenia dajú len porovnať podľa každej tarify.</source>
+        <translation>No tariff is chosen that the operator bills your line by: choose it in the Tariff list above. Until then the connections can only be compared under each tariff.</translation>
+    </message>
+    <message>
+        <source>(vyberte tarifu)</source>
+        <translation>(choose a tariff)</translation>
     </message>
 </context>
 <context>

@@ -1,37 +1,30 @@
 #include "ProgramFolder.h"
 
+#include "platform/OwnSettings.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QSettings>
 
 namespace evidor {
 
-namespace {
-
-// $XDG_CONFIG_HOME/Evidor/evidor.ini: beside the meter's hive (Linkora/), not in it.
-QSettings evidorSettings()
-{
-    const QString folder = QStringLiteral("Evidor"); // notr
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, folder, QStringLiteral("evidor"));
-}
-
-const QString kProgramDirKey = QStringLiteral("programDir");
-
-} // namespace
-
 std::optional<QString> rememberedProgramDir()
 {
-    const QSettings settings = evidorSettings();
-    if (!settings.contains(kProgramDirKey))
+    const std::optional<std::string> dir = OwnSettings::read(ownSettingsPath()).programDir();
+    if (!dir)
         return std::nullopt;
-    return settings.value(kProgramDirKey).toString();
+    return QString::fromStdString(*dir);
 }
 
 void rememberProgramDir(const QString& dir)
 {
-    QSettings settings = evidorSettings();
-    settings.setValue(kProgramDirKey, dir);
-    settings.sync();
+    const std::string path = ownSettingsPath();
+    std::string error;
+    OwnSettings own = OwnSettings::read(path, &error);
+    // An unreadable file is not replaced by one that would lose its other choices.
+    if (!error.empty())
+        return;
+    own.setProgramDir(dir.toStdString());
+    own.write(path);
 }
 
 QString askProgramDir(QWidget* parent, const QString& start)

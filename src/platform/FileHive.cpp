@@ -1,6 +1,7 @@
 #include "FileHive.h"
 
 #include "AtomicFile.h"
+#include "platform/OwnSettings.h"
 #include "platform/Texts.h"
 
 #include <cerrno>
@@ -11,7 +12,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,18 +122,7 @@ bool isPlainName(std::string_view name)
 
 std::string userHiveFilePath()
 {
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        config = xdg;
-    } else {
-        std::string home;
-        if (const char* h = std::getenv("HOME"); h && *h)
-            home = h;
-        else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
-            home = pw->pw_dir;
-        config = home + "/.config";
-    }
-    return joinPath(joinPath(config, "Linkora"), "registry.reg");
+    return joinPath(joinPath(userConfigDir(), "Linkora"), "registry.reg");
 }
 
 FileHive::FileHive(std::string filePath, IPrompts& prompts) : m_path(std::move(filePath)), m_prompts(prompts)

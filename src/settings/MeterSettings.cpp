@@ -6,6 +6,7 @@
 #include "platform/HiveBatch.h"
 #include "platform/NativePath.h"
 #include "settings/RegIniFile.h"
+#include "tariff/Tarifa.h"
 
 #include <utility>
 
@@ -268,6 +269,13 @@ std::string readTarif(IHive& hive, IPrompts& prompts)
         prompts.message(e.what());
         return {};
     }
+}
+
+TariffInUse readTariffInUse(const std::string& programDir, IHive& hive, IPrompts& prompts,
+                            const std::string& ownPath)
+{
+    return chooseTariffInUse(ZoznamTarif(programDir), readTarif(hive, prompts),
+                             tariffChoice(ownPath, programDir));
 }
 
 } // namespace evidor

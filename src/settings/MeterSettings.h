@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 #include "settings/Color.h"
 #include "settings/FontStyle.h"
+#include "tariff/TariffInUse.h"
 
 #include <array>
 #include <cstdint>
@@ -145,6 +146,11 @@ std::int32_t readZdrzanie(IHive& hive, IPrompts& prompts);
 
 /// The name of the tariff file the meter uses (`Tarif` of section `Tarifa`), empty by default.
 std::string readTarif(IHive& hive, IPrompts& prompts);
+
+/// The tariff to check `programDir` against: the meter's `Tarif` read from `hive`, else the
+/// user's choice kept in Evidor's settings file `ownPath` (chooseTariffInUse).
+TariffInUse readTariffInUse(const std::string& programDir, IHive& hive, IPrompts& prompts,
+                            const std::string& ownPath);
 
 inline constexpr std::string_view kRunKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
 

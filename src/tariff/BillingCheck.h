@@ -7,9 +7,11 @@
 #include "tariff/Explain.h"
 #include "tariff/ImpulseComputation.h"
 #include "tariff/RoundingLoss.h"
+#include "tariff/TariffInUse.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ public:
     virtual ~IBillingHost() = default;
     /// The period listed now, with the tariff in use and the login correction the settings give.
     virtual BillingPeriod billingPeriod() = 0;
+    /// The tariff to check against and where it comes from; when none is found and `ask`, the
+    /// host may ask the user which one the line is billed by.
+    virtual TariffInUse tariffInUse(bool ask) = 0;
+    /// Keeps `name` as the user's choice for the program directory; the error's text when not.
+    virtual std::optional<std::string> rememberTariffChoice(const std::string& name) = 0;
     /// The period's name as the period label shows it (UTF-8).
     virtual std::string periodCaption() const = 0;
     /// Makes grid row `row` (1-based, below the header) the current row.

@@ -90,6 +90,10 @@ bool ImpulseComputation::LoadComputationTariff(const std::string& programDir,
                                                const std::string& tariffFileName)
 {
     m_tariffName = tariffFileName;
+    if (tariffFileName.empty() && m_noTariffIsChosen) {
+        m_noData = true;
+        return false;
+    }
     const std::string path = joinPath(programDir, tariffFileName);
     const auto bytes = readWholeFile(path);
     if (!bytes) {
@@ -334,7 +338,9 @@ PassSummary ImpulseComputation::RunPeriodPass(IPeriodHost& host, const RegionalS
         ++summary.mismatches;
         if (m_mismatchObserver)
             m_mismatchObserver(r, k, w);
-        if (!host.Kontrola())
+        // Without the tariff or the holidays every walk ends after one impulse: a mismatch by
+        // construction, which the failed read has already named once.
+        if (!host.Kontrola() || m_noData)
             continue;
         m_prompts.beep();
         host.makeRowCurrent(r);

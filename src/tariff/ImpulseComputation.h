@@ -145,6 +145,10 @@ public:
     using PassProgress = std::function<bool(std::int32_t row, std::int32_t rows)>;
     void setPassProgress(PassProgress progress) { m_progress = std::move(progress); }
 
+    /// For a host whose user was asked for the tariff and chose none: an empty tariff name then
+    /// sets the no-data flag without a message, so the pass gives the connection times only.
+    void setNoTariffIsChosen(bool on) { m_noTariffIsChosen = on; }
+
     /// Classifies days by `rule` from now on.
     void setDayRule(const DayRule& rule);
     /// Forgets the band values in force, as before the first lookup, so the next walk does not
@@ -197,6 +201,7 @@ private:
         0; ///< file position of the band that gave the values in force, 0 if none of this tariff
     bool m_noData = false;
     bool m_zeroReported = false;
+    bool m_noTariffIsChosen = false;
 
     // The last classified day, since the impulses of a connection mostly share one.
     std::int64_t m_cachedDay = std::numeric_limits<std::int64_t>::min();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/ConnectionLog.h"
+#include "tariff/TariffInUse.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,15 @@ public:
     /// The tariff in use: the settings' `Tarif` (a file name with ".tfa", default empty). Asked
     /// once per pass; reading the settings may show its own message.
     virtual std::string tariffFileName() = 0;
+    /// The tariff to check against and where it comes from. A host that can ask the user may do
+    /// so when `ask` and none is found. By default the tariff file name, as the meter's.
+    virtual TariffInUse tariffInUse(bool ask)
+    {
+        (void)ask;
+        std::string name = tariffFileName();
+        const TariffSource source = name.empty() ? TariffSource::None : TariffSource::Meter;
+        return {std::move(name), source};
+    }
     /// Rows of the grid, the header row included.
     virtual std::int32_t gridRowCount() const = 0;
     /// Whether the first cell of data row 1 is empty (with two rows: the empty-period marker).

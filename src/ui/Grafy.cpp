@@ -37,8 +37,11 @@ TfGrafy::TfGrafy(IChartsHost& host, ChartStatistics& statistics, QWidget* parent
 {
     // 1. The form and its controls.
     buildForm();
-    // 2. A computation of its own: no tariff yet, band values in force 0.
+    // 2. A computation of its own: no tariff yet, band values in force 0. Where neither the
+    // meter nor the user names the tariff the user is asked once; without an answer the charts
+    // get the connection times only and nothing is checked.
     m_computation = std::make_unique<ImpulseComputation>(m_host.prompts(), m_statistics);
+    m_computation->setNoTariffIsChosen(m_host.tariffInUse(true).source == TariffSource::None);
     // 3. The period to come back to.
     m_savedPeriod = m_host.periodIndex();
     // 4. The pass, whose messages come before the window.

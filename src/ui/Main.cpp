@@ -1,10 +1,13 @@
 #include "Main.h"
 
 #include "draw/Translation.h"
+#include "platform/OwnSettings.h"
 #include "platform/Texts.h"
 #include "settings/MeterSettings.h"
 #include "settings/OperatingOptions.h"
 #include "stats/TotalsLines.h"
+#include "tariff/Tarifa.h"
+#include "ui/TariffChoice.h"
 #include "widgets/PrintProgressDialog.h"
 #include "widgets/PrintSettingsDialog.h"
 #include "widgets/PrinterSetupDialog.h"
@@ -50,6 +53,10 @@ void useSettingsStore(MainContext& ctx, IHive& hive)
     IPrompts* prompts = ctx.prompts;
     ctx.readKontrola = [&hive, prompts] { return readKontrola(hive, *prompts); };
     ctx.readTarif = [&hive, prompts] { return readTarif(hive, *prompts); };
+    ctx.readTariffChoice = [](const std::string& dir) { return tariffChoice(ownSettingsPath(), dir); };
+    ctx.rememberTariffChoice = [](const std::string& dir, const std::string& name) {
+        return evidor::rememberTariffChoice(ownSettingsPath(), dir, name);
+    };
     ctx.readZdrzanie = [&hive, prompts] { return clampZdrzanie(readZdrzanie(hive, *prompts)); };
 }
 
@@ -106,6 +113,7 @@ void TfMain::buildMenu()
     Tla1 = own(sluzby, "Tla1", tr("&Tlač..."), &TfMain::Tla1Click);
     sluzby->addSeparator();
     Vyuctovanie1 = action(sluzby, "Vyuctovanie1", tr("&Kontrola vyúčtovania..."), &onVyuctovanie);
+    Tarifa1 = own(sluzby, "Tarifa1", tr("Ta&rifa na kontrolu..."), &TfMain::Tarifa1Click);
     Priecinok1 = action(sluzby, "Priecinok1", tr("&Priečinok merača..."), &onPriecinok);
 
     Nastavenie1 = action(nullptr, "Nastavenie1", tr("&Nastavenie"), &onNastavenie);
@@ -279,6 +287,7 @@ void TfMain::showProgramDir()
 void TfMain::openProgramDir(const std::string& dir)
 {
     m_ctx.programDir = dir;
+    m_choiceThisRun.clear();
     showProgramDir();
     m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
     ComboBox1Change();
@@ -460,7 +469,46 @@ void TfMain::makeRowCurrent(std::int32_t row)
 
 BillingPeriod TfMain::billingPeriod()
 {
-    return {ProgramDir(), m_ctx.readTarif(), m_ctx.readZdrzanie(), &m_log, m_period.rows};
+    return {ProgramDir(), tariffInUse(false).name, m_ctx.readZdrzanie(), &m_log, m_period.rows};
+}
+
+TariffInUse TfMain::tariffInUse(bool ask)
+{
+    const std::vector<std::string> tariffs = ZoznamTarif(ProgramDir());
+    TariffInUse inUse = chooseTariffInUse(tariffs, m_ctx.readTarif(), m_ctx.readTariffChoice(ProgramDir()));
+    if (inUse.source == TariffSource::None && !m_choiceThisRun.empty())
+        inUse = chooseTariffInUse(tariffs, {}, m_choiceThisRun);
+    if (inUse.source != TariffSource::None || !ask)
+        return inUse;
+    const std::optional<std::string> chosen = askTariff(QApplication::activeWindow(), {});
+    if (!chosen)
+        return inUse;
+    if (const auto error = rememberTariffChoice(*chosen))
+        prompts().message(*error);
+    return chooseTariffInUse(tariffs, {}, *chosen);
+}
+
+std::optional<std::string> TfMain::rememberTariffChoice(const std::string& name)
+{
+    m_choiceThisRun = name;
+    return m_ctx.rememberTariffChoice(ProgramDir(), name);
+}
+
+std::optional<std::string> TfMain::askTariff(QWidget* parent, const std::string& current)
+{
+    if (m_ctx.askTariff)
+        return m_ctx.askTariff(parent, current);
+    return askTariffChoice(parent, ProgramDir(), current, m_ctx.readTarif(), prompts());
+}
+
+void TfMain::Tarifa1Click()
+{
+    const TariffInUse inUse = tariffInUse(false);
+    const std::optional<std::string> chosen = askTariff(this, inUse.name);
+    if (!chosen)
+        return;
+    if (const auto error = rememberTariffChoice(*chosen))
+        prompts().message(*error);
 }
 
 QString TfMain::statusText(int panel) const

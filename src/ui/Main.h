@@ -48,12 +48,23 @@ struct MainContext
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::function<void(const QUrl&)> openUrl;                              ///< opens a web or mail address
     std::function<bool()> readKontrola = [] { return true; };              ///< the stored validation flag
-    std::function<std::string()> readTarif = [] { return std::string(); }; ///< the tariff in use
-    std::function<std::int32_t()> readZdrzanie = [] { return 0; };         ///< the login correction, s
+    std::function<std::string()> readTarif = [] { return std::string(); }; ///< the meter's `Tarif`
+    /// The tariff the user chose for a program directory, kept in Evidor's own settings.
+    std::function<std::optional<std::string>(const std::string& dir)> readTariffChoice =
+        [](const std::string&) { return std::optional<std::string>(); };
+    /// Keeps the user's choice for a program directory; the error's text when it cannot.
+    std::function<std::optional<std::string>(const std::string& dir, const std::string& name)>
+        rememberTariffChoice =
+            [](const std::string&, const std::string&) { return std::optional<std::string>(); };
+    /// Asks which tariff the line is billed by, `current` preselected; nothing when cancelled.
+    /// The default is the question window.
+    std::function<std::optional<std::string>(QWidget* parent, const std::string& current)> askTariff;
+    std::function<std::int32_t()> readZdrzanie = [] { return 0; }; ///< the login correction, s
 };
 
-/// Reads the validation flag and the tariff in use from the meter's settings on `hive`, which
-/// must outlive the window; `ctx.prompts` must be set.
+/// Reads the validation flag and the meter's `Tarif` from the meter's settings on `hive`, which
+/// must outlive the window, and the user's choice of tariff from Evidor's own settings file;
+/// `ctx.prompts` and `ctx.programDir` must be set.
 void useSettingsStore(MainContext& ctx, IHive& hive);
 
 /// The statistics window: the connection log of a month or a year with its totals.
@@ -109,6 +120,7 @@ public:
     QAction* Tla1 = nullptr;
     QAction* Vyuctovanie1 = nullptr;
     QAction* Priecinok1 = nullptr;
+    QAction* Tarifa1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;
@@ -134,7 +146,13 @@ public:
 
     // What the period pass of the charts window reads of this window.
     std::string ProgramDir() const override { return m_ctx.programDir; }
-    std::string tariffFileName() override { return m_ctx.readTarif(); }
+    std::string tariffFileName() override { return tariffInUse(false).name; }
+    /// The tariff to check against (chooseTariffInUse). When none is found and `ask`, the user
+    /// is asked which one the line is billed by; the answer is remembered for the folder.
+    TariffInUse tariffInUse(bool ask) override;
+    std::optional<std::string> rememberTariffChoice(const std::string& name) override;
+    /// "&Služby" → "&Tarifa na kontrolu...": the question again, the current choice preselected.
+    void Tarifa1Click();
     std::int32_t gridRowCount() const override;
     bool firstDataCellEmpty() const override;
     const ConnectionLog& connectionLog() const override { return m_log; }
@@ -166,12 +184,14 @@ private:
     void buildMenu();
     void showProgramDir();
     void exportTo(ExportFormat format, const QString& filter, const QString& extension);
+    std::optional<std::string> askTariff(QWidget* parent, const std::string& current);
 
     MainContext m_ctx;
     bool m_kontrola = true;
     ConnectionLog m_log;
     PeriodResult m_period;
     std::optional<std::array<std::vector<std::string>, 10>> m_widest; ///< of the period listed
+    std::string m_choiceThisRun; ///< chosen in this run, in case it could not be kept
 };
 
 } // namespace evidor

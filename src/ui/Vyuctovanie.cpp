@@ -8,6 +8,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,6 +99,8 @@ struct TfVyuctovanie::Work
 TfVyuctovanie::TfVyuctovanie(IBillingHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
     buildForm();
+    m_inUse = m_host.tariffInUse(true);
+    fillTariffs();
     m_timer = new QTimer(this);
     m_timer->setInterval(50);
     connect(m_timer, &QTimer::timeout, this, [this] { poll(); });
@@ -125,9 +128,24 @@ void TfVyuctovanie::buildForm()
 
     auto* layout = new QVBoxLayout(this);
 
+    auto* top = new QHBoxLayout;
     lTarifa = new QLabel(this);
     lTarifa->setObjectName(QStringLiteral("lTarifa"));
-    layout->addWidget(lTarifa);
+    top->addWidget(lTarifa);
+    top->addSpacing(24);
+    auto* tarifaLabel = new QLabel(tr("&Tarifa :"), this);
+    top->addWidget(tarifaLabel);
+    cbTarifa = new QComboBox(this);
+    cbTarifa->setObjectName(QStringLiteral("cbTarifa"));
+    cbTarifa->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    tarifaLabel->setBuddy(cbTarifa);
+    connect(cbTarifa, &QComboBox::activated, this, [this] { cbTarifaChange(); });
+    top->addWidget(cbTarifa);
+    lZdroj = new QLabel(this);
+    lZdroj->setObjectName(QStringLiteral("lZdroj"));
+    top->addWidget(lZdroj);
+    top->addStretch();
+    layout->addLayout(top);
 
     auto* summary = new QGroupBox(tr(" Súhrn "), this);
     summary->setObjectName(QStringLiteral("gbSuhrn"));
@@ -227,11 +245,13 @@ void TfVyuctovanie::bZnovaClick()
     // What the thread needs is read here, on the window's thread; the main window does not
     // change while this modal window is open.
     m_period = m_host.billingPeriod();
+    m_period.tariff = m_inUse.name;
     const std::string caption = m_host.periodCaption();
     setWindowTitle(tr("Kontrola vyúčtovania - ") + qs(caption));
-    lTarifa->setText(m_period.tariff.empty()
-                         ? tr("Obdobie : %1      Tarifa : žiadna nie je zvolená").arg(qs(caption))
-                         : tr("Obdobie : %1      Tarifa : %2").arg(qs(caption), qs(m_period.tariff)));
+    lTarifa->setText(tr("Obdobie : %1").arg(qs(caption)));
+    lZdroj->setText(m_inUse.source == TariffSource::None
+                        ? tr("žiadna nie je zvolená")
+                        : tr("(%1)").arg(qs(tariffSourceLabel(m_inUse.source))));
     clearReport();
     m_work = std::make_unique<Work>();
     m_work->period = m_period;
@@ -327,8 +347,12 @@ void TfVyuctovanie::showReport()
     TariffInUseCheck& inUse = m_report.inUse;
     QStringList notes;
     if (m_period.tariff.empty())
-        notes << tr("Nie je zvolená tarifa, ktorá sa používa (Nastavenie, stránka Tarify): "
-                    "spojenia sa nedajú skontrolovať, len porovnať podľa každej tarify.");
+        notes << (m_report.tariffs.empty()
+                      ? tr("Spojenia sa nedajú skontrolovať bez tarify: vytvorte ju v okne Nastavenie "
+                           "na stránke Tarify tlačidlom „Nová tarifa“.")
+                      : tr("Nie je zvolená tarifa, podľa ktorej vám operátor účtuje linku: vyberte ju "
+                           "v zozname Tarifa hore. Dovtedy sa spojenia dajú len porovnať podľa každej "
+                           "tarify."));
     else if (!inUse.priced)
         notes << tr("Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú "
                     "skontrolovať.")
@@ -415,6 +439,43 @@ void TfVyuctovanie::sgNezhodyDblClick(int row)
     if (running() || row < 1 || static_cast<std::size_t>(row) > m_report.inUse.mismatches.size())
         return;
     m_host.makeRowCurrent(m_report.inUse.mismatches[static_cast<std::size_t>(row - 1)].row);
+}
+
+void TfVyuctovanie::fillTariffs()
+{
+    cbTarifa->clear();
+    for (const std::string& name : tariffFilesToCompare(m_host.billingPeriod().programDir))
+        cbTarifa->addItem(qs(name), qs(name));
+    if (m_inUse.source == TariffSource::None)
+        cbTarifa->insertItem(0, tr("(vyberte tarifu)"), QString());
+    cbTarifa->setCurrentIndex(std::max(0, cbTarifa->findData(qs(m_inUse.name))));
+    cbTarifa->setEnabled(cbTarifa->count() > 0);
+}
+
+void TfVyuctovanie::cbTarifaChange()
+{
+    const std::string name = cbTarifa->currentData().toString().toStdString();
+    if (name.empty() || name == m_inUse.name)
+        return;
+    const TariffInUse current = m_host.tariffInUse(false);
+    if (current.source == TariffSource::Meter && current.name == name) {
+        m_inUse = current;
+    } else {
+        // The meter's own setting is never overridden in its hive: where it names a tariff the
+        // other one is checked here only.
+        if (current.source != TariffSource::Meter)
+            if (const auto error = m_host.rememberTariffChoice(name))
+                m_host.prompts().message(*error);
+        m_inUse = {name, TariffSource::Choice};
+    }
+    if (running()) {
+        bZrusitClick();
+        m_worker.join();
+        m_timer->stop();
+        m_work.reset();
+    }
+    fillTariffs();
+    bZnovaClick();
 }
 
 void TfVyuctovanie::saveMismatches(bool html)

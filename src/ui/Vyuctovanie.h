@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -35,7 +36,9 @@ public:
     ~TfVyuctovanie() override;
 
     // Controls.
-    QLabel* lTarifa = nullptr;        ///< the tariff in use
+    QLabel* lTarifa = nullptr;        ///< the period checked
+    QComboBox* cbTarifa = nullptr;    ///< the tariff checked against: the folder's tariff files
+    QLabel* lZdroj = nullptr;         ///< where that tariff comes from
     QLabel* lSkontrolovane = nullptr; ///< connections checked
     QLabel* lNezhody = nullptr;       ///< connections billed otherwise
     QLabel* lNavyse = nullptr;        ///< billed too much, in all
@@ -63,6 +66,9 @@ public:
     void bUlozHtmlClick();
     /// Double-click (or Enter) on a mismatch: its connection becomes the main window's current row.
     void sgNezhodyDblClick(int row);
+    /// Another tariff chosen in cbTarifa: kept as the user's choice where the meter names none,
+    /// then checked again.
+    void cbTarifaChange();
 
     bool running() const { return m_worker.joinable(); }
     /// What the last check that ran to its end found (empty before).
@@ -84,6 +90,8 @@ private:
 
     IBillingHost& m_host;
     BillingPeriod m_period;
+    TariffInUse m_inUse;
+    void fillTariffs();
     std::unique_ptr<Work> m_work;
     std::thread m_worker;
     QTimer* m_timer = nullptr;

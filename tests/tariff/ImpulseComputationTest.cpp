@@ -342,7 +342,9 @@ TEST(ImpulseComputationTest, EmptyPeriodReadsNothing)
     EXPECT_EQ(s.stats.clears, 0);
 }
 
-TEST(ImpulseComputationTest, MissingFilesGiveOneImpulseWalks)
+// A file that cannot be read is named once. Every walk then ends after its first impulse, so
+// the connections are counted as mismatches but none stops the pass with a box of its own.
+TEST(ImpulseComputationTest, MissingFilesGiveOneImpulseWalksAndOneMessage)
 {
     const auto rs = slovakRegional();
     auto log = ConnectionLog::parse(logLine("03.01.2001", "10:00:00", "0:10:00", 120, 10) +
@@ -359,10 +361,11 @@ TEST(ImpulseComputationTest, MissingFilesGiveOneImpulseWalks)
         // Both connections count one impulse at the price in force, 0 before any band was found.
         EXPECT_EQ(sum.impulses, 2);
         EXPECT_EQ(sum.mismatches, 2);
-        ASSERT_EQ(s.prompts.shown.size(), 3u);
+        ASSERT_EQ(s.prompts.shown.size(), 1u);
         EXPECT_EQ(s.prompts.shown[0].text, "Chyba pri otvoreni súboru " + s.dir.file("gone.tfa"));
         EXPECT_EQ(s.prompts.shown[0].caption, "");
-        EXPECT_NE(s.prompts.shown[1].text.find("ma byť=1 a cena=0,00 Sk"), std::string::npos);
+        EXPECT_EQ(s.prompts.events, std::vector<std::string>{"message"});
+        EXPECT_TRUE(window.rowsMadeCurrent().empty());
         EXPECT_EQ(s.stats.times.size(), 2u);
     }
     {
@@ -375,9 +378,20 @@ TEST(ImpulseComputationTest, MissingFilesGiveOneImpulseWalks)
         EXPECT_EQ(sum.impulses, 2);
         // The second connection, one impulse at 1,20 Sk, is right even so.
         EXPECT_EQ(sum.mismatches, 1);
-        ASSERT_EQ(s.prompts.shown.size(), 2u);
+        ASSERT_EQ(s.prompts.shown.size(), 1u);
         EXPECT_EQ(s.prompts.shown[0].text, "Neexistuje subor sviatky.dat");
-        EXPECT_NE(s.prompts.shown[1].text.find("ma byť=1 a cena=1,20 Sk"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("no tariff chosen by a user who was asked");
+        Program s;
+        s.holidays("");
+        s.comp.setNoTariffIsChosen(true);
+        Window window(s.dir.path(), "", log, period.rows, true, s.prompts);
+        const PassSummary sum = s.comp.RunPeriodPass(window, rs);
+        EXPECT_TRUE(s.comp.noData());
+        EXPECT_EQ(sum.connections, 2);
+        EXPECT_TRUE(s.prompts.events.empty());
+        EXPECT_EQ(s.stats.times.size(), 2u);
     }
 }
 

@@ -257,7 +257,8 @@ TEST(CliExportTest, UsageErrors)
         {{"rows", "--format", "doc"},
          "evidor-cli: invalid value 'doc' for --format (expected text or json)\n"},
         {{"print", "--pdf", "x.pdf", "--format", "csv"},
-         "evidor-cli: --format is for the rows, totals, validate, compare, stats and export commands only\n"},
+         "evidor-cli: --format is for the rows, totals, validate, compare, stats, export and tariff commands "
+         "only\n"},
         {{"print"}, "evidor-cli: print needs --pdf FILE\n"},
         {{"export", "--format", "doc", "--out", "x.doc", "--pdf", "x.pdf"},
          "evidor-cli: --pdf is for the print command only\n"},

@@ -91,8 +91,10 @@ TEST(CliInstallTest, BashCompletionOffersTheCommandsAndTheirOptions)
     EXPECT_EQ(completions("evidor-cli \"\""), commands);
     const std::set<std::string> common = {"--dir", "--month", "--year", "--tariff", "--locale", "--help"};
     for (const Command& c : cliCommands()) {
-        // A command that reads no file takes only the year.
-        std::set<std::string> expected = c.needs ? common : std::set<std::string>{"--year", "--help"};
+        // A command that reads no log takes only what it needs: holidays the year, tariff the folder.
+        std::set<std::string> expected = c.needs                ? common
+                                         : c.name == "holidays" ? std::set<std::string>{"--year", "--help"}
+                                                                : std::set<std::string>{"--dir", "--help"};
         for (const std::string_view o : c.options)
             expected.insert(std::string(o));
         EXPECT_EQ(completions("evidor-cli " + std::string(c.name) + " --month 5 \"\""), expected) << c.name;

@@ -326,7 +326,8 @@ TEST_F(CliJsonTest, TextsAreEscapedAndFormatIsChecked)
         {{"compare", "--format", "xml"},
          "evidor-cli: invalid value 'xml' for --format (expected text, csv or json)\n"},
         {{"chart", "--format", "json"},
-         "evidor-cli: --format is for the rows, totals, validate, compare, stats and export commands only\n"},
+         "evidor-cli: --format is for the rows, totals, validate, compare, stats, export and tariff commands "
+         "only\n"},
     };
     for (const auto& c : cases) {
         const Output r = cli(c.args);

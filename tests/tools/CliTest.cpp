@@ -40,12 +40,20 @@ namespace {
 class IsolatedSettings : public ::testing::Environment
 {
 public:
-    void SetUp() override { m_settings.emplace("XDG_CONFIG_HOME", m_dir.path()); }
-    void TearDown() override { m_settings.reset(); }
+    void SetUp() override
+    {
+        m_settings.emplace("XDG_CONFIG_HOME", m_dir.path());
+        m_appData.emplace("APPDATA", m_dir.path());
+    }
+    void TearDown() override
+    {
+        m_settings.reset();
+        m_appData.reset();
+    }
 
 private:
     test::TempDir m_dir;
-    std::optional<test::ScopedEnv> m_settings;
+    std::optional<test::ScopedEnv> m_settings, m_appData;
 };
 const auto* const kIsolatedSettings = ::testing::AddGlobalTestEnvironment(new IsolatedSettings);
 
@@ -173,7 +181,8 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
         {{"stats", "--format", "csv"},
          "evidor-cli: invalid value 'csv' for --format (expected text or json)\n"},
         {{"chart", "--format", "json"},
-         "evidor-cli: --format is for the rows, totals, validate, compare, stats and export commands only\n"},
+         "evidor-cli: --format is for the rows, totals, validate, compare, stats, export and tariff commands "
+         "only\n"},
         {{"compare", "--format", "xml"},
          "evidor-cli: invalid value 'xml' for --format (expected text, csv or json)\n"},
         {{"validate", "--tariff", "a.tfa", "--tariff", "b.tfa"},
@@ -195,9 +204,10 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
     for (const char* command : {"validate", "stats"}) {
         const auto r = cli({command, "--dir", dir.path(), "--month", "5", "--year", "2000"});
         EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err,
-                  "evidor-cli: no tariff in use: the meter's settings name none; choose one with --tariff "
-                  "NAME.tfa\n");
+        EXPECT_EQ(
+            r.err.substr(0, r.err.find('\n')),
+            "evidor-cli: no tariff in use: the meter's settings name no tariff file of " + dir.path() +
+                " and none was chosen for it; name one with --tariff NAME.tfa, or choose one once with");
         EXPECT_EQ(r.out, "");
     }
     EXPECT_EQ(cli({"rows", "--help"}).code, 0);
@@ -486,6 +496,65 @@ TEST(CliTest, ValidateTakesTheTariffInUseFromTheMetersSettings)
 #endif
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, "1\t1\t2\t300\t3\t300\n");
+}
+
+// Without --tariff every command prices with the meter's Tarif when it names a tariff file of
+// the folder, else with the one chosen for the folder; `tariff` tells which and records a choice.
+TEST(CliTest, TheTariffInUseIsTheMetersElseTheChosenOne)
+{
+    test::TempDir dir, config;
+    test::ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    test::ScopedEnv appData("APPDATA", config.path());
+    test::writeTariff(dir, test::flatTariff(), "Volny Internet.tfa");
+    test::writeTariff(dir, test::flatTariff(), "b.tfa");
+    dir.write("evidor.log", "03.05.2000 10:00:00 St 0:02:00 300 3 0 0 1 1 Right\n");
+    const std::vector<std::string> validate = {"validate", "--dir",   dir.path(), "--year",
+                                               "2000",     "--month", "5"};
+
+    auto r = cli({"tariff", "--dir", dir.path()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "none\n");
+    r = cli(validate);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err,
+              "evidor-cli: no tariff in use: the meter's settings name no tariff file of " + dir.path() +
+                  " and none was chosen for it; name one with --tariff NAME.tfa, or choose one once with\n"
+                  "evidor-cli tariff --dir " +
+                  dir.path() + " --set NAME.tfa\n");
+
+    r = cli({"tariff", "--dir", dir.path(), "--set", "Iny.tfa"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "evidor-cli: Iny.tfa nie je súbor tarify v priečinku " + dir.path() + ".\n");
+    r = cli({"tariff", "--dir", dir.path(), "--set", "VOLNY INTERNET.tfa"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Volny Internet.tfa\tyour choice\n");
+    r = cli(validate);
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = cli({"tariff", "--dir", dir.path(), "--format", "json"});
+    EXPECT_EQ(r.out,
+              "{\n  \"tariff\": \"Volny Internet.tfa\",\n  \"source\": \"choice\",\n  \"meter\": \"\",\n"
+              "  \"choice\": \"Volny Internet.tfa\"\n}\n");
+
+#ifndef _WIN32
+    // The meter's own setting wins while it names a file of the folder.
+    std::filesystem::create_directories(config.file("Linkora"));
+    for (const auto& [tarif, out] :
+         {std::pair<std::string, std::string>{"B.TFA", "b.tfa\tthe meter's settings\n"},
+          {"Zmazana.tfa", "Volny Internet.tfa\tyour choice\n"}}) {
+        config.write("Linkora/registry.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
+                                             "[HKEY_CURRENT_USER\\Software\\Linkora\\Spy\\Tarifa]\r\n"
+                                             "\"Tarif\"=\"" +
+                                                 tarif + "\"\r\n");
+        EXPECT_EQ(cli({"tariff", "--dir", dir.path()}).out, out);
+    }
+#endif
+
+    r = cli({"tariff", "--dir", dir.path(), "--month", "5"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "evidor-cli: tariff takes only --dir, --set and --format, not '--month'");
+    r = cli({"rows", "--set", "b.tfa"});
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "evidor-cli: --set is for the tariff command only");
 }
 
 namespace {

@@ -45,6 +45,7 @@ struct Fixture
     test::RecordingPrompts prompts;
     std::unique_ptr<TfMain> main;
     std::string tariff = "t.tfa";
+    int questions = 0;
 
     void open(int month, int year)
     {
@@ -56,6 +57,11 @@ struct Fixture
         ctx.readKontrola = [] { return true; };
         ctx.readTarif = [this] { return tariff; };
         ctx.readZdrzanie = [] { return sample::kZdrzanie; };
+        // Where no tariff is found the user is asked; here the question is cancelled.
+        ctx.askTariff = [this](QWidget*, const std::string&) {
+            ++questions;
+            return std::optional<std::string>();
+        };
         main = std::make_unique<TfMain>(std::move(ctx));
         main->show();
         main->ComboBox1->setCurrentIndex(month);
@@ -247,7 +253,9 @@ TEST(VyuctovanieTest, DemoYearShowsEachPlantedCauseAndAgreesWithTheCommandLine)
     EXPECT_TRUE(f.prompts.shown.empty());
 }
 
-TEST(VyuctovanieTest, WithoutATariffInUseOrWithOneThatCannotBeRead)
+// No tariff named, or one that names no tariff file (a folder of that name), and the question
+// cancelled: nothing is checked, every tariff that reads is still compared.
+TEST(VyuctovanieTest, WithoutATariffToCheckAgainst)
 {
     for (const std::string tariff : {"", "zly.tfa"}) {
         SCOPED_TRACE(tariff);
@@ -258,18 +266,16 @@ TEST(VyuctovanieTest, WithoutATariffInUseOrWithOneThatCannotBeRead)
         f.tariff = tariff;
         f.open(5, 2000);
         const auto w = f.check();
+        EXPECT_EQ(f.questions, 1);
         EXPECT_TRUE(w->lSpravy->isVisible());
         const QString said = w->lSpravy->text();
-        if (tariff.empty()) {
-            EXPECT_TRUE(said.contains(QStringLiteral("Nie je zvolená tarifa"))) << said.toStdString();
-            EXPECT_TRUE(w->lTarifa->text().contains(QStringLiteral("žiadna nie je zvolená")));
-            EXPECT_FALSE(said.contains(QStringLiteral("Chyba"))) << said.toStdString();
-        } else {
-            EXPECT_TRUE(
-                said.contains(QStringLiteral("Tarifa zly.tfa alebo zoznam sviatkov sa nedali prečítať")))
-                << said.toStdString();
-            EXPECT_TRUE(said.contains(QStringLiteral("Chyba pri otvoreni súboru "))) << said.toStdString();
-        }
+        EXPECT_TRUE(
+            said.contains(QStringLiteral("Nie je zvolená tarifa, podľa ktorej vám operátor účtuje linku: "
+                                         "vyberte ju v zozname Tarifa hore.")))
+            << said.toStdString();
+        EXPECT_EQ(w->lZdroj->text(), QStringLiteral("žiadna nie je zvolená"));
+        EXPECT_EQ(w->cbTarifa->currentText(), QStringLiteral("(vyberte tarifu)"));
+        EXPECT_FALSE(said.contains(QStringLiteral("Chyba"))) << said.toStdString();
         EXPECT_EQ(w->lNezhody->text(), QStringLiteral("-"));
         EXPECT_EQ(w->lSkontrolovane->text(), QStringLiteral("0"));
         EXPECT_EQ(cells(w->sgNezhody), (std::vector<std::vector<QString>>{std::vector<QString>(8)}));

@@ -73,7 +73,8 @@ const std::vector<Option>& options()
          }},
         {"--tariff", "NAME.tfa",
          "the tariff file of the program directory to price with\n"
-         "(default: the tariff the meter's settings name); compare takes it more\n"
+         "(default: the tariff the meter's settings name, else the one chosen with\n"
+         "tariff --set or in the window); compare takes it more\n"
          "than once (default: every .tfa file of the directory, by name)",
          [](CliOptions& o, const std::string&, const std::string& v) {
              o.tariffs.push_back(*(o.tariff = v));
@@ -93,7 +94,7 @@ const std::vector<Option>& options()
          [](CliOptions& o, const std::string&, const std::string&) { o.rounding = true; },
          [](const CliOptions& o) { return o.rounding; }},
         {"--format", "F",
-         "rows, totals, validate, stats: text (the default) or json (below);\n"
+         "rows, totals, validate, stats, tariff: text (the default) or json (below);\n"
          "compare: text, an aligned table (prices in crowns as the regional formats\n"
          "write them), csv, comma-separated values (prices in crowns with a full\n"
          "stop), or json; export (required): doc (Word: RTF), xls (Excel workbook),\n"
@@ -128,6 +129,11 @@ const std::vector<Option>& options()
         {"--pdf", "FILE", "print only: the PDF to write, created or replaced",
          [](CliOptions& o, const std::string&, const std::string& v) { o.pdf = v; },
          [](const CliOptions& o) { return o.pdf.has_value(); }},
+        {"--set", "NAME.tfa",
+         "tariff only: record NAME.tfa, a tariff file of --dir, as the tariff the\n"
+         "folder's connections are checked against when the meter's settings name none",
+         [](CliOptions& o, const std::string&, const std::string& v) { o.set = v; },
+         [](const CliOptions& o) { return o.set.has_value(); }},
     };
     return table;
 }
@@ -308,8 +314,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (command->needs & NeedsTariff) {
         o.tariff = tariffOf(o, err);
         if (o.tariff->empty()) {
-            err << "evidor-cli: no tariff in use: the meter's settings name none; choose one with --tariff "
-                   "NAME.tfa\n";
+            err << "evidor-cli: no tariff in use: the meter's settings name no tariff file of " << o.dir
+                << " and none was chosen for it; name one with --tariff NAME.tfa, or choose one once with\n"
+                << "evidor-cli tariff --dir " << o.dir << " --set NAME.tfa\n";
             return 2;
         }
     }

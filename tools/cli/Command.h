@@ -30,6 +30,7 @@ struct CliOptions
     bool rounding = false;
     std::optional<std::string> format;
     std::optional<std::string> pdf;
+    std::optional<std::string> set; ///< tariff --set: the choice to record
     std::vector<std::string> given; ///< the options on the command line, in order
 
     /// --format json: one JSON document instead of the text.
@@ -94,6 +95,7 @@ Command chartCommand();
 Command exportCommand();
 Command printCommand();
 Command holidaysCommand();
+Command tariffCommand();
 
 // Shared by the commands.
 
@@ -110,7 +112,8 @@ std::vector<std::string> personTitles();
 /// The check of --format for a command that writes text or JSON.
 void checkTextOrJson(const CliOptions& o);
 
-/// The tariff in use: the command line's, or the one the meter's settings name.
+/// The tariff in use: the command line's, else the meter's `Tarif` when it names a tariff file
+/// of the directory, else the one chosen for the directory; empty when there is none.
 std::string tariffOf(const CliOptions& o, std::ostream& err);
 
 /// The period pass of the charts window over the listed rows, with the validation's boxes off:

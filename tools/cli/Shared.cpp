@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "platform/Hive.h"
+#include "platform/OwnSettings.h"
 #include "platform/StreamPrompts.h"
 #include "settings/MeterSettings.h"
 #include "tariff/PeriodHost.h"
@@ -48,7 +49,7 @@ std::string tariffOf(const CliOptions& o, std::ostream& err)
         return *o.tariff;
     StreamPrompts prompts(err);
     const std::unique_ptr<IHive> hive = openUserHive(prompts);
-    return readTarif(*hive, prompts);
+    return readTariffInUse(o.dir, *hive, prompts, ownSettingsPath()).name;
 }
 
 bool runPass(CliRun& run, const PeriodResult& period, IStatisticsHooks& hooks,
@@ -64,9 +65,9 @@ bool runPass(CliRun& run, const PeriodResult& period, IStatisticsHooks& hooks,
 
 const std::vector<Command>& cliCommands()
 {
-    static const std::vector<Command> table = {rowsCommand(),    totalsCommand(), validateCommand(),
-                                               compareCommand(), statsCommand(),  chartCommand(),
-                                               exportCommand(),  printCommand(),  holidaysCommand()};
+    static const std::vector<Command> table = {
+        rowsCommand(),  totalsCommand(), validateCommand(), compareCommand(),  statsCommand(),
+        chartCommand(), exportCommand(), printCommand(),    holidaysCommand(), tariffCommand()};
     return table;
 }
 
