@@ -76,7 +76,10 @@ public:
     /// handler, else the proposed mark text. Unlike the mark handler it may be asked any time.
     using ValueTextHandler = std::function<QString(const ChartSeries& series, int index)>;
     void setValueTextHandler(ValueTextHandler handler) { m_valueText = std::move(handler); }
-    QString valueText(int index) const { return m_valueText ? m_valueText(*this, index) : proposedMarkText(index); }
+    QString valueText(int index) const
+    {
+        return m_valueText ? m_valueText(*this, index) : proposedMarkText(index);
+    }
 
 protected:
     ChartSeries(ChartScene* scene, const QString& name);

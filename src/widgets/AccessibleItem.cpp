@@ -20,7 +20,10 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override { return isValid() ? m_owner->itemText(m_index, t) : QString(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return isValid() ? m_owner->itemText(m_index, t) : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return isValid() ? m_owner->itemRect(m_index) : QRect(); }
     QAccessible::Role role() const override { return m_owner->itemRole(); }
@@ -39,7 +42,10 @@ public:
         return nullptr;
     }
 
-    QStringList actionNames() const override { return isValid() ? m_owner->itemActions(m_index) : QStringList(); }
+    QStringList actionNames() const override
+    {
+        return isValid() ? m_owner->itemActions(m_index) : QStringList();
+    }
     void doAction(const QString& name) override
     {
         if (isValid())
@@ -68,7 +74,8 @@ QAccessibleInterface* AccessibleItemOwner::child(int index) const
         return nullptr;
     auto& ids = m_itemIds;
     while (static_cast<int>(ids.size()) <= index)
-        ids.push_back(QAccessible::registerAccessibleInterface(new AccessibleItem(this, static_cast<int>(ids.size()))));
+        ids.push_back(
+            QAccessible::registerAccessibleInterface(new AccessibleItem(this, static_cast<int>(ids.size()))));
     return QAccessible::accessibleInterface(ids[static_cast<std::size_t>(index)]);
 }
 

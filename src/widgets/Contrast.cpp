@@ -64,7 +64,8 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableColor(const QColor& wanted, const QColor& background, const QPalette& palette, QPalette::ColorRole text)
+QColor readableColor(const QColor& wanted, const QColor& background, const QPalette& palette,
+                     QPalette::ColorRole text)
 {
     for (const QColor& c : {wanted, palette.color(QPalette::Link), palette.color(QPalette::Highlight)})
         if (c.isValid() && contrastRatio(c, background) >= kReadableContrast)

@@ -122,8 +122,8 @@ void PreviewPanel::setElements(const QList<QWidget*>& elements)
                 QPointer<PreviewPanel> guard(panel);
                 QTimer::singleShot(0, panel, [guard] {
                     if (guard && guard->focusInside() && guard->selectedElement)
-                        AccessibleItemOwner::notifyItemFocused(guard,
-                                                               guard->indexOfElement(guard->selectedElement()));
+                        AccessibleItemOwner::notifyItemFocused(
+                            guard, guard->indexOfElement(guard->selectedElement()));
                 });
                 break;
             }

@@ -56,10 +56,10 @@ public:
     QList<QWidget*> elements() const;
     int indexOfElement(const QWidget* element) const;
 
-    std::function<QWidget*()> selectedElement;                  ///< the element selected, or null
-    std::function<void(QWidget*)> selectElement;                ///< selects an element as a click does
-    std::function<bool(const QWidget*)> elementShown;           ///< the element's shown flag
-    std::function<void(QWidget*, QPoint global)> elementMenu;   ///< opens an element's context menu
+    std::function<QWidget*()> selectedElement;                ///< the element selected, or null
+    std::function<void(QWidget*)> selectElement;              ///< selects an element as a click does
+    std::function<bool(const QWidget*)> elementShown;         ///< the element's shown flag
+    std::function<void(QWidget*, QPoint global)> elementMenu; ///< opens an element's context menu
 
     /// Whether the keyboard focus is on the panel or on anything lying on it.
     bool focusInside() const;

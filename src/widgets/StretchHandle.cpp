@@ -194,8 +194,8 @@ void StretchHandle::keyPressEvent(QKeyEvent* event)
     if (!used && m_control) {
         // Keys the handle has no use for go to the control it frames and on up from there (the
         // panel it lies on selects and opens menus by keys).
-        QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
-                            static_cast<ushort>(event->count()));
+        QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
+                            event->isAutoRepeat(), static_cast<ushort>(event->count()));
         QCoreApplication::sendEvent(m_control, &forwarded);
     }
     event->accept();

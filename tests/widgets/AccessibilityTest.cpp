@@ -36,7 +36,8 @@ TEST(AccessibilityTest, ChartIsNamedByItsTitleAndEachBarByCategoryAndValue)
     chart.scene().setLeftAxisTitle(QStringLiteral("Sk"));
     bars->add(12.4, QStringLiteral("Pondelok"));
     bars->add(3, QStringLiteral("Utorok"));
-    bars->setValueTextHandler([](const ChartSeries& s, int i) { return s.proposedMarkText(i) + QStringLiteral(" Sk"); });
+    bars->setValueTextHandler(
+        [](const ChartSeries& s, int i) { return s.proposedMarkText(i) + QStringLiteral(" Sk"); });
 
     QAccessibleInterface* iface = accessible(&chart);
     ASSERT_NE(iface, nullptr);
@@ -70,7 +71,8 @@ TEST(AccessibilityTest, ChartIsNamedByItsTitleAndEachBarByCategoryAndValue)
 TEST(AccessibilityTest, ScrollingTextReadsWholeAndItsActionTurnsIt)
 {
     ScrollingText text;
-    text.setLines({QStringLiteral("Evidor"), QString(), QStringLiteral("  "), QStringLiteral("Tento program ")});
+    text.setLines(
+        {QStringLiteral("Evidor"), QString(), QStringLiteral("  "), QStringLiteral("Tento program ")});
     QAccessibleInterface* iface = accessible(&text);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Evidor\nTento program"));
