@@ -14,7 +14,10 @@ DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 
 # unrtf, pdftotext), git for the file-name check, clang-format for the format check, mawk for
 # the benchmarks' reference.
 # desktop-file-validate and appstreamcli check the menu entry and the metainfo.
-TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream"
+# tests/a11y walks the windows as a screen reader does: AT-SPI's bus and registry (at-spi2-core),
+# Python's client of it (python3-pyatspi), a D-Bus session of its own (dbus-run-session, in
+# dbus-daemon).
+TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon"
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
 # Only tools/package: CPack's Debian package needs dpkg-shlibdeps (dpkg-dev) and file; lintian

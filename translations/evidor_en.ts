@@ -632,6 +632,21 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
     </message>
 </context>
 <context>
+    <name>PreviewAccessible</name>
+    <message>
+        <source>X: %1, Y: %2, šírka: %3, výška: %4, %5</source>
+        <translation>X: %1, Y: %2, width: %3, height: %4, %5</translation>
+    </message>
+    <message>
+        <source>zobrazuje sa</source>
+        <translation>shown</translation>
+    </message>
+    <message>
+        <source>nezobrazuje sa</source>
+        <translation>hidden</translation>
+    </message>
+</context>
+<context>
     <name>PrintProgressDialog</name>
     <message>
         <source>Tlačia sa strany...</source>
@@ -872,6 +887,18 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <source>Zmenšiť</source>
         <translation>Zoom out</translation>
     </message>
+    <message>
+        <source>Časti nastavenia</source>
+        <translation>Setting pages</translation>
+    </message>
+    <message>
+        <source>Písmo – %1</source>
+        <translation>Font – %1</translation>
+    </message>
+    <message>
+        <source>Veľkosť písma – %1</source>
+        <translation>Font size – %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolder</name>
@@ -995,6 +1022,14 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <translation>The chart could not be saved to the file %1
 %2</translation>
     </message>
+    <message>
+        <source>Farba pozadia</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Tvar stĺpcov</source>
+        <translation>Bar shape</translation>
+    </message>
 </context>
 <context>
     <name>TfMain</name>
@@ -1077,6 +1112,14 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
     <message>
         <source>Ta&amp;rifa na kontrolu...</source>
         <translation>Ta&amp;riff to check against...</translation>
+    </message>
+    <message>
+        <source>Prispôsobiť šírku stĺpcov</source>
+        <translation>Fit the column widths</translation>
+    </message>
+    <message>
+        <source>Spojenia obdobia</source>
+        <translation>Connections of the period</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1487,42 @@ Evidor recomputes every connection with it and shows those the meter billed diff
         <source>Uložený vzhľad sa nepodarilo vymazať.</source>
         <translation>The saved appearance could not be deleted.</translation>
     </message>
+    <message>
+        <source>Lišta priebehu impulzu</source>
+        <translation>Impulse progress bar</translation>
+    </message>
+    <message>
+        <source>Krížik</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Šípka nadol</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>Náhľad okna merača</source>
+        <translation>Preview of the meter window</translation>
+    </message>
+    <message>
+        <source>Page Down a Page Up vyberú prvok, šípky ho posúvajú, Shift so šípkou mení jeho veľkosť, Menu alebo Shift+F10 otvorí ponuku písma, Esc zruší výber.</source>
+        <translation>Page Down and Page Up select an element, the arrows move it, Shift with an arrow resizes it, Menu or Shift+F10 opens the font menu, Esc clears the selection.</translation>
+    </message>
+    <message>
+        <source>Farba naplnenej časti lišty</source>
+        <translation>Colour of the filled part of the bar</translation>
+    </message>
+    <message>
+        <source>Farba nenaplnenej časti lišty</source>
+        <translation>Colour of the unfilled part of the bar</translation>
+    </message>
+    <message>
+        <source>Prvá farba prechodu</source>
+        <translation>First colour of the gradient</translation>
+    </message>
+    <message>
+        <source>Posledná farba prechodu</source>
+        <translation>Last colour of the gradient</translation>
+    </message>
 </context>
 <context>
     <name>evidor::ColorCombo</name>
@@ -1533,6 +1612,10 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <message>
         <source>Vybrať súbor</source>
         <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Vybrať súbor – %1</source>
+        <translation>Choose a file – %1</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1737,10 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <message>
         <source>%1. pásmo</source>
         <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>Platnosť pásma</source>
+        <translation>Band validity</translation>
     </message>
 </context>
 </TS>

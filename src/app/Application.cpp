@@ -1,12 +1,18 @@
 #include "Application.h"
 
+#include "widgets/Accessible.h"
+
 #include <QMessageBox>
 
 #include <exception>
 
 namespace evidor {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The custom-drawn widgets speak to screen readers from the first window on.
+    installAccessibleInterfaces();
+}
 
 std::function<void(const QString&)>& Application::errorSink()
 {

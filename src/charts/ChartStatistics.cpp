@@ -152,14 +152,28 @@ std::string ChartStatistics::Series1GetMarkText(int kind, const std::string& pro
     return proposed;
 }
 
-std::string ChartStatistics::Series2GetMarkText(double value)
+namespace {
+
+std::int64_t wholeSeconds(double value)
 {
     const double clamped = std::isfinite(value) ? std::clamp(value, -1e15, 1e15) : 0.0;
-    const auto s = static_cast<std::int64_t>(std::trunc(clamped));
+    return static_cast<std::int64_t>(std::trunc(clamped));
+}
+
+} // namespace
+
+std::string ChartStatistics::profileValueText(double value)
+{
+    const std::int64_t s = wholeSeconds(value);
+    return formatTwoDigits(s / 3600) + ":" + formatTwoDigits(s % 3600 / 60) + ":" + formatTwoDigits(s % 60);
+}
+
+std::string ChartStatistics::Series2GetMarkText(double value)
+{
+    const std::int64_t s = wholeSeconds(value);
     std::string text;
     if (s != 0 && s > m_lastProfileMark)
-        text =
-            formatTwoDigits(s / 3600) + ":" + formatTwoDigits(s % 3600 / 60) + ":" + formatTwoDigits(s % 60);
+        text = profileValueText(value);
     m_lastProfileMark = s;
     return text;
 }

@@ -89,6 +89,8 @@ public:
     /// The profile's mark of a point: its time, only where it rises above the point asked for
     /// before. Points must be asked for in order; the last one is remembered across drawings.
     std::string Series2GetMarkText(double value);
+    /// A profile point's time as its mark writes it ("hh:mm:ss"), whether or not it is drawn.
+    static std::string profileValueText(double value);
 
     std::int32_t hourSlot(int h) const { return m_hours[static_cast<std::size_t>(h)]; }
     std::int32_t weekdayTime(int w) const { return m_weekdays[static_cast<std::size_t>(w - 1)].seconds; }

@@ -72,6 +72,15 @@ public:
     /// the point's share of the sum of the series in percent.
     QString proposedMarkText(int index) const;
 
+    /// What a screen reader reads as the value of point `index`: the owner's text when it gave a
+    /// handler, else the proposed mark text. Unlike the mark handler it may be asked any time.
+    using ValueTextHandler = std::function<QString(const ChartSeries& series, int index)>;
+    void setValueTextHandler(ValueTextHandler handler) { m_valueText = std::move(handler); }
+    QString valueText(int index) const
+    {
+        return m_valueText ? m_valueText(*this, index) : proposedMarkText(index);
+    }
+
 protected:
     ChartSeries(ChartScene* scene, const QString& name);
     virtual QColor automaticColor(int index) const;
@@ -88,6 +97,7 @@ private:
     MarksStyle m_marksStyle = MarksStyle::Value;
     bool m_marksVisible = true;
     MarkTextHandler m_onGetMarkText;
+    ValueTextHandler m_valueText;
     QColor m_color = Qt::red;
 };
 

@@ -42,6 +42,13 @@ GrafChart::GrafChart(ChartScene& scene, ChartStatistics& statistics, const Regio
     m_series2->setOnGetMarkText([this](ChartSeries& series, int index, QString& text) {
         text = qs(m_statistics.Series2GetMarkText(series.point(index).value));
     });
+    // A reader gets every value as the marks write it, also where the drawing leaves a mark out.
+    m_series1->setValueTextHandler([this](const ChartSeries& series, int index) {
+        return qs(ChartStatistics::Series1GetMarkText(m_kind, series.proposedMarkText(index).toStdString()));
+    });
+    m_series2->setValueTextHandler([](const ChartSeries& series, int index) {
+        return qs(ChartStatistics::profileValueText(series.point(index).value));
+    });
 }
 
 void GrafChart::BuildChart(int kind)

@@ -93,6 +93,7 @@ void TfGrafy::buildForm()
     ElColorCombo1->setObjectName(QStringLiteral("ElColorCombo1"));
     ElColorCombo1->setGeometry(92, 40, 130, 24);
     ElColorCombo1->setColor(kLightYellow);
+    ElColorCombo1->setAccessibleDescription(tr("Farba pozadia"));
     cbSiet = new QCheckBox(tr("Sieť"), GroupBox1);
     cbSiet->setObjectName(QStringLiteral("cbSiet"));
     cbSiet->setGeometry(12, 64, 80, 20);
@@ -101,6 +102,7 @@ void TfGrafy::buildForm()
     for (const char* item : kBarStyles)
         ComboBox2->addItem(tr(item));
     ComboBox2->setGeometry(244, 20, 160, 24);
+    ComboBox2->setAccessibleDescription(tr("Tvar stĺpcov"));
     SpeedButton1 = new QToolButton(GroupBox1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(tr("Export grafu"));

@@ -8,6 +8,7 @@
 #include "stats/TotalsLines.h"
 #include "tariff/Tarifa.h"
 #include "ui/TariffChoice.h"
+#include "widgets/Contrast.h"
 #include "widgets/PrintProgressDialog.h"
 #include "widgets/PrintSettingsDialog.h"
 #include "widgets/PrinterSetupDialog.h"
@@ -154,15 +155,19 @@ void TfMain::buildControls()
     grid->setColumnStretch(1, 1);
 
     // Period choice, top right.
-    makeLabel(client, nullptr, tr("Mesiac :"))->setGeometry(414, 10, 60, 22);
+    QLabel* lMesiac = makeLabel(client, nullptr, tr("Mesiac :"));
+    lMesiac->setGeometry(414, 10, 60, 22);
     ComboBox1 = new QComboBox(client);
+    lMesiac->setBuddy(ComboBox1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char* item : kMonthItems)
         ComboBox1->addItem(qs(tx(item)));
     ComboBox1->setMaxVisibleItems(13);
     ComboBox1->setGeometry(474, 10, 162, 24);
-    makeLabel(client, nullptr, tr("Rok :"))->setGeometry(414, 42, 60, 22);
+    QLabel* lRok = makeLabel(client, nullptr, tr("Rok :"));
+    lRok->setGeometry(414, 42, 60, 22);
     RxRok = new QSpinBox(client);
+    lRok->setBuddy(RxRok);
     RxRok->setObjectName(QStringLiteral("RxRok"));
     RxRok->setRange(1000, 9999);
     RxRok->setGeometry(474, 42, 80, 24);
@@ -201,9 +206,11 @@ void TfMain::buildControls()
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setToolTip(tr("AutoSize"));
     SpeedButton1->setText(QStringLiteral("↔"));
+    SpeedButton1->setAccessibleName(tr("Prispôsobiť šírku stĺpcov"));
     SpeedButton1->setGeometry(614, 160, 22, 20);
     StringGrid1 = new StringGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(tr("Spojenia obdobia"));
     StringGrid1->setGeometry(8, 182, 628, 252);
 
     SaveDialog1 = new SaveDialog(this);
@@ -221,7 +228,11 @@ void TfMain::buildControls()
         auto* p = makeLabel(StatusBar1, nullptr, qs(tx(kStatusInitial[static_cast<std::size_t>(i)])));
         p->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         p->setFixedWidth(widths[i]);
-        p->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+        // Bold, and blue where blue reads on the window's colour, else the palette's link colour.
+        QFont boldPanel = p->font();
+        boldPanel.setBold(true);
+        p->setFont(boldPanel);
+        setReadableTextColor(p, Qt::blue);
         StatusBar1->addWidget(p);
         statusPanels[static_cast<std::size_t>(i)] = p;
     }

@@ -3,6 +3,7 @@
 #include "platform/Texts.h"
 #include "report/ExportFile.h"
 #include "report/MismatchTable.h"
+#include "widgets/Contrast.h"
 #include "widgets/FilenameEdit.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/StringGrid.h"
@@ -170,7 +171,7 @@ void TfVyuctovanie::buildForm()
     lSpravy->setObjectName(QStringLiteral("lSpravy"));
     lSpravy->setWordWrap(true);
     lSpravy->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lSpravy->setStyleSheet(QStringLiteral("color: #a00000")); // notr
+    setReadableTextColor(lSpravy, QColor(0xa0, 0x00, 0x00)); // dark red where it reads
     lSpravy->hide();
     layout->addWidget(lSpravy);
 
@@ -179,6 +180,7 @@ void TfVyuctovanie::buildForm()
     auto* ml = new QVBoxLayout(mismatches);
     sgNezhody = new StringGrid(mismatches);
     sgNezhody->setObjectName(QStringLiteral("sgNezhody"));
+    sgNezhody->setAccessibleName(mismatches->title().trimmed());
     QStringList titles;
     for (const char* t : kMismatchTitles)
         titles << qs(tx(t));
@@ -197,6 +199,7 @@ void TfVyuctovanie::buildForm()
     auto* tl = new QVBoxLayout(tariffs);
     sgTarify = new StringGrid(tariffs);
     sgTarify->setObjectName(QStringLiteral("sgTarify"));
+    sgTarify->setAccessibleName(tariffs->title().trimmed());
     sgTarify->setTitles({tr("Tarifa"), tr("Impulzy"), tr("Cena"), tr("Rozdiel"), QString()});
     sgTarify->horizontalHeader()->setStretchLastSection(true);
     tl->addWidget(sgTarify);
@@ -207,6 +210,7 @@ void TfVyuctovanie::buildForm()
     auto* rl = new QVBoxLayout(rounding);
     sgZaokruhlenie = new StringGrid(rounding);
     sgZaokruhlenie->setObjectName(QStringLiteral("sgZaokruhlenie"));
+    sgZaokruhlenie->setAccessibleName(rounding->title().trimmed());
     sgZaokruhlenie->setTitles({tr("Pásmo"), tr("Čas pásma"), tr("Nevyužitý čas"), tr("Cena")});
     sgZaokruhlenie->horizontalHeader()->setStretchLastSection(true);
     rl->addWidget(sgZaokruhlenie);

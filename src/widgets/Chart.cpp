@@ -1,16 +1,131 @@
 #include "Chart.h"
 
+#include "widgets/AccessibleItem.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTimer>
 #include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
 
 namespace evidor {
 
 Chart::Chart(QWidget* parent) : QWidget(parent)
 {
-    m_scene.setChangeHandler([this] { update(); });
+    m_scene.setChangeHandler([this] { sceneChanged(); });
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Chart::sceneChanged()
+{
+    update();
+    // A screen reader hears of the new points once, after the whole chart has been set up.
+    if (!QAccessible::isActive() || m_accessibleChangePending)
+        return;
+    m_accessibleChangePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_accessibleChangePending = false;
+        AccessibleItemOwner::notifyItemsChanged(this);
+    });
+}
+
+const ChartSeries* Chart::shownSeries() const
+{
+    for (int i = 0; i < m_scene.seriesCount(); ++i)
+        if (m_scene.series(i)->isActive())
+            return m_scene.series(i);
+    return nullptr;
+}
+
+int Chart::currentPoint() const
+{
+    const ChartSeries* s = shownSeries();
+    if (!s || s->count() == 0 || m_currentPoint < 0)
+        return -1;
+    return std::min(m_currentPoint, s->count() - 1);
+}
+
+void Chart::setCurrentPoint(int index)
+{
+    const ChartSeries* s = shownSeries();
+    if (!s || s->count() == 0)
+        return;
+    m_currentPoint = std::clamp(index, 0, s->count() - 1);
+    update();
+    if (hasFocus())
+        AccessibleItemOwner::notifyItemFocused(this, m_currentPoint);
+}
+
+QRect Chart::pointRect(int index) const
+{
+    const ChartSeries* s = shownSeries();
+    if (!s || s->count() == 0 || m_lastPlot.isEmpty())
+        return rect();
+    const Ranges r = currentRanges();
+    const double span = r.xMax - r.xMin;
+    if (span <= 0)
+        return m_lastPlot;
+    // Points stand at whole indexes of the range across; each gets the slot around its index.
+    auto xAt = [&](double x) { return m_lastPlot.left() + (x - r.xMin) / span * m_lastPlot.width(); };
+    const int left = static_cast<int>(std::floor(xAt(index - 0.5)));
+    const int right = static_cast<int>(std::ceil(xAt(index + 0.5)));
+    return QRect(QPoint(std::max(left, m_lastPlot.left()), m_lastPlot.top()),
+                 QPoint(std::min(right, m_lastPlot.right()), m_lastPlot.bottom()));
+}
+
+void Chart::keyPressEvent(QKeyEvent* event)
+{
+    const ChartSeries* s = shownSeries();
+    const int count = s ? s->count() : 0;
+    const int at = currentPoint();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentPoint(at < 0 ? 0 : at - 1);
+        break;
+    case Qt::Key_Right:
+        setCurrentPoint(at < 0 ? 0 : at + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentPoint(0);
+        break;
+    case Qt::Key_End:
+        setCurrentPoint(count - 1);
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        // The middle half of the plot, as a drag over it would.
+        zoomRect(QRect(m_lastPlot.left() + m_lastPlot.width() / 4, m_lastPlot.top() + m_lastPlot.height() / 4,
+                       m_lastPlot.width() / 2, m_lastPlot.height() / 2));
+        break;
+    case Qt::Key_Minus:
+        undoZoom();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void Chart::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    if (currentPoint() >= 0)
+        QTimer::singleShot(0, this, [this] { AccessibleItemOwner::notifyItemFocused(this, currentPoint()); });
+}
+
+void Chart::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 Chart::~Chart()
@@ -28,6 +143,20 @@ void Chart::paintEvent(QPaintEvent*)
         p.setPen(QPen(Qt::black, 0, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(*m_dragStart, m_dragNow).normalized());
+    }
+    if (hasFocus()) {
+        // The focus is seen: the style's focus frame around the chart and around the point the
+        // keys have reached.
+        p.end();
+        QStylePainter sp(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -2, -2);
+        sp.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        if (const int at = currentPoint(); at >= 0) {
+            option.rect = pointRect(at).adjusted(1, 1, -1, -1);
+            sp.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        }
     }
 }
 

@@ -15,7 +15,12 @@ namespace evidor {
 /// The control repaints when the scene changes and adds zooming with the mouse, animated.
 ///
 /// Zooming: drag a rectangle from its top left to its bottom right corner to zoom into it; drag
-/// towards the top left to go back.
+/// towards the top left to go back. Without a mouse: "+" zooms into the middle of the plot, "-"
+/// goes back.
+///
+/// The control takes the keyboard focus: the left and right arrows, Home and End walk its points
+/// (the current point is framed, and a screen reader reads its category and value), and its
+/// accessible interface (ChartAccessible) shows each point as a child.
 class Chart : public QWidget
 {
     Q_OBJECT
@@ -47,6 +52,14 @@ public:
     /// The chart as a placeable Windows metafile of `size` pixels (the widget's size when empty).
     std::string toMetafile(QSize size = {});
 
+    /// The series whose points are drawn (the first active one), or null.
+    const ChartSeries* shownSeries() const;
+    /// The point the keys have reached, -1 before the first key; kept within the points shown.
+    int currentPoint() const;
+    void setCurrentPoint(int index);
+    /// Where point `index` stands on the widget: its slot across the plot.
+    QRect pointRect(int index) const;
+
     QSize sizeHint() const override { return {640, 400}; }
     QSize minimumSizeHint() const override { return {200, 150}; }
 
@@ -58,8 +71,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void sceneChanged();
     void animateTo(const Ranges& target, bool zoomedAtEnd);
 
     ChartScene m_scene;
@@ -70,6 +87,8 @@ private:
     QPoint m_dragNow;
     QRect m_lastPlot;
     Ranges m_lastAutoRanges;
+    int m_currentPoint = -1;
+    bool m_accessibleChangePending = false;
 };
 
 } // namespace evidor

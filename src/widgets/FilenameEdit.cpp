@@ -20,6 +20,7 @@ FilenameEdit::FilenameEdit(QWidget* parent) : QWidget(parent)
     m_button->setObjectName(QStringLiteral("browse"));
     m_button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_button->setToolTip(tr("Vybrať súbor"));
+    m_button->setAccessibleName(m_button->toolTip());
     row->addWidget(m_edit, 1);
     row->addWidget(m_button);
     openDialog = [this](const QString& title, const QString& qtFilter) {
@@ -31,6 +32,12 @@ FilenameEdit::FilenameEdit(QWidget* parent) : QWidget(parent)
 QString FilenameEdit::text() const
 {
     return m_edit->text();
+}
+
+void FilenameEdit::setFieldName(const QString& name)
+{
+    m_edit->setAccessibleName(name);
+    m_button->setAccessibleName(tr("Vybrať súbor – %1").arg(name));
 }
 
 void FilenameEdit::setText(const QString& text)

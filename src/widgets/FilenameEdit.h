@@ -33,6 +33,9 @@ public:
     void browse();
 
     QLineEdit* edit() const { return m_edit; }
+    /// What the file is, for a screen reader: the name of the edit, and of the browse button
+    /// after its own ("Vybrať súbor – ...").
+    void setFieldName(const QString& name);
     QToolButton* button() const { return m_button; }
 
     /// "description|pattern|..." as a Qt file dialog filter.

@@ -23,10 +23,12 @@ MediaPlayer::MediaPlayer(QWidget* parent) : QWidget(parent)
     m_play->setObjectName(QStringLiteral("Play"));
     m_play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     m_play->setToolTip(tr("Prehrať"));
+    m_play->setAccessibleName(m_play->toolTip());
     m_stop = new QToolButton(this);
     m_stop->setObjectName(QStringLiteral("Stop"));
     m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     m_stop->setToolTip(tr("Zastaviť"));
+    m_stop->setAccessibleName(m_stop->toolTip());
     for (QToolButton* b : {m_play, m_stop}) {
         b->setAutoRaise(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

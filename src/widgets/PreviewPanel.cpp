@@ -1,6 +1,11 @@
 #include "widgets/PreviewPanel.h"
 
+#include "widgets/AccessibleItem.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -81,6 +86,109 @@ void PreviewPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintBackground(p);
+    if (hasFocus()) {
+        // The focus on the panel itself (no element selected yet) is seen on any background.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+void PreviewPanel::setElements(const QList<QWidget*>& elements)
+{
+    for (const QPointer<QWidget>& e : m_elements)
+        if (e)
+            e->removeEventFilter(this);
+    m_elements.clear();
+    for (QWidget* e : elements) {
+        m_elements << e;
+        // A move or a new size is a new position for a screen reader.
+        e->installEventFilter(this);
+    }
+    setFocusPolicy(elements.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+    static bool watching = false;
+    if (!watching && qApp) {
+        watching = true;
+        // The element selected is the one focused for a screen reader, whichever widget of the
+        // panel (the panel, a selection handle) holds the keyboard focus; told after Qt has told
+        // of that widget.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            for (QWidget* w = now; w; w = w->parentWidget()) {
+                auto* panel = qobject_cast<PreviewPanel*>(w);
+                if (!panel)
+                    continue;
+                QPointer<PreviewPanel> guard(panel);
+                QTimer::singleShot(0, panel, [guard] {
+                    if (guard && guard->focusInside() && guard->selectedElement)
+                        AccessibleItemOwner::notifyItemFocused(
+                            guard, guard->indexOfElement(guard->selectedElement()));
+                });
+                break;
+            }
+        });
+    }
+}
+
+QList<QWidget*> PreviewPanel::elements() const
+{
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& e : m_elements)
+        if (e)
+            out << e;
+    return out;
+}
+
+int PreviewPanel::indexOfElement(const QWidget* element) const
+{
+    return element ? static_cast<int>(elements().indexOf(const_cast<QWidget*>(element))) : -1;
+}
+
+bool PreviewPanel::focusInside() const
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f));
+}
+
+bool PreviewPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && QAccessible::isActive()) {
+        const int i = indexOfElement(qobject_cast<QWidget*>(watched));
+        if (i >= 0) {
+            QAccessibleEvent moved(this, QAccessible::DescriptionChanged);
+            moved.setChild(i);
+            QAccessible::updateAccessibility(&moved);
+            QAccessibleEvent location(this, QAccessible::LocationChanged);
+            location.setChild(i);
+            QAccessible::updateAccessibility(&location);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewPanel::keyPressEvent(QKeyEvent* event)
+{
+    const QList<QWidget*> all = elements();
+    QWidget* selected = selectedElement ? selectedElement() : nullptr;
+    const int at = indexOfElement(selected);
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!all.isEmpty() && (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
+        const int n = static_cast<int>(all.size());
+        const int next = at < 0 ? (event->key() == Qt::Key_PageDown ? 0 : n - 1)
+                                : (at + (event->key() == Qt::Key_PageDown ? 1 : n - 1)) % n;
+        if (selectElement)
+            selectElement(all[next]);
+        event->accept();
+        return;
+    }
+    if (menuKey && at >= 0 && elementMenu) {
+        elementMenu(selected, selected->mapToGlobal(QPoint(0, selected->height())));
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 BarShape::BarShape(QWidget* parent) : QWidget(parent) {}

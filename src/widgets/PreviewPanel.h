@@ -3,15 +3,24 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 namespace evidor {
 
 /// A panel whose background is one colour, a colour gradient drawn in 200 steps (left to right,
 /// or top to bottom), or a picture tiled from its top-left corner; fixed lines are drawn over
 /// the background, under the children.
+///
+/// The children placed on it may be named as its elements: a screen reader then sees the panel
+/// as a list of them (PreviewAccessible), each with its name, position and shown flag, and the
+/// keyboard reaches them: Page Down and Page Up select the next and the previous element, the
+/// Menu key and Shift+F10 open the selected element's context menu. What selecting, the shown
+/// flag and the menu mean is the owner's, through the hooks below.
 class PreviewPanel : public QWidget
 {
     Q_OBJECT
@@ -41,8 +50,24 @@ public:
     /// Paints the background and the lines (not the children) onto `painter`.
     void paintBackground(QPainter& painter) const;
 
+    /// The children that are elements, in the order the keys and a screen reader walk them; each
+    /// is named by its accessible name.
+    void setElements(const QList<QWidget*>& elements);
+    QList<QWidget*> elements() const;
+    int indexOfElement(const QWidget* element) const;
+
+    std::function<QWidget*()> selectedElement;                ///< the element selected, or null
+    std::function<void(QWidget*)> selectElement;              ///< selects an element as a click does
+    std::function<bool(const QWidget*)> elementShown;         ///< the element's shown flag
+    std::function<void(QWidget*, QPoint global)> elementMenu; ///< opens an element's context menu
+
+    /// Whether the keyboard focus is on the panel or on anything lying on it.
+    bool focusInside() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Mode m_mode = Mode::Colour;
@@ -53,6 +78,7 @@ private:
     QImage m_picture;
     QPixmap m_tile;
     QVector<QRect> m_lines;
+    QList<QPointer<QWidget>> m_elements;
 };
 
 /// A borderless progress bar shown partly filled: the filled part from the left in one colour,

@@ -91,6 +91,7 @@ void PrintSettingsDialog::build()
     left->addLayout(pagesRow);
     pageList = new QListWidget(this);
     pageList->setObjectName(QStringLiteral("pageList"));
+    pageList->setAccessibleName(tr("Časti nastavenia"));
     pagesRow->addWidget(pageList);
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
@@ -147,6 +148,10 @@ void PrintSettingsDialog::build()
             c.bold->setObjectName(QStringLiteral("cb%1Bold").arg(QLatin1String(names[i])));
             c.italic = new QCheckBox(tr("Kurzíva"), row);
             c.italic->setObjectName(QStringLiteral("cb%1Italic").arg(QLatin1String(names[i])));
+            // The row's label names its fields for a screen reader.
+            const QString what = tr(titles[i]).remove(QLatin1Char(':')).trimmed();
+            c.family->lineEdit()->setAccessibleName(tr("Písmo – %1").arg(what));
+            c.size->setAccessibleName(tr("Veľkosť písma – %1").arg(what));
             h->addWidget(c.family, 1);
             h->addWidget(c.size);
             h->addWidget(c.bold);

@@ -9,7 +9,8 @@ namespace evidor {
 
 /// Lines of text that scroll slowly through the control like film credits, centred on a
 /// background colour, with a shadow. While active, every `interval` the block moves one pixel in
-/// its direction; a block that has left the control re-enters from the opposite edge.
+/// its direction; a block that has left the control re-enters from the opposite edge. A screen
+/// reader reads the whole text at once (ScrollingTextAccessible).
 class ScrollingText : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     int blockHeight() const;
     /// One step: one pixel in the current direction, wrapping around.
     void step();
+    /// What a click does, for those who cannot click (a screen reader's action).
+    void click() { emit clicked(); }
 
 signals:
     /// A left click: pressed and released on the control.

@@ -1,5 +1,6 @@
 #include "widgets/StretchHandle.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -167,24 +168,46 @@ void StretchHandle::mouseReleaseEvent(QMouseEvent* event)
 
 void StretchHandle::keyPressEvent(QKeyEvent* event)
 {
+    // Shift with an arrow resizes (the right or bottom edge), as dragging a grip does.
+    const bool resizing = event->modifiers() & Qt::ShiftModifier;
+    bool used = true;
     switch (event->key()) {
     case Qt::Key_Left:
-        nudge(-1, 0);
+        resizing ? stretch(-1, 0) : nudge(-1, 0);
         break;
     case Qt::Key_Right:
-        nudge(1, 0);
+        resizing ? stretch(1, 0) : nudge(1, 0);
         break;
     case Qt::Key_Up:
-        nudge(0, -1);
+        resizing ? stretch(0, -1) : nudge(0, -1);
         break;
     case Qt::Key_Down:
-        nudge(0, 1);
+        resizing ? stretch(0, 1) : nudge(0, 1);
+        break;
+    case Qt::Key_Escape:
         break;
     default:
+        used = false;
         break;
     }
     emit keyDown(event->key());
+    if (!used && m_control) {
+        // Keys the handle has no use for go to the control it frames and on up from there (the
+        // panel it lies on selects and opens menus by keys).
+        QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
+                            event->isAutoRepeat(), static_cast<ushort>(event->count()));
+        QCoreApplication::sendEvent(m_control, &forwarded);
+    }
     event->accept();
+}
+
+void StretchHandle::stretch(int dw, int dh)
+{
+    if (!m_control || m_control == m_fixed)
+        return;
+    m_control->resize(std::max(m_control->width() + dw, 1), std::max(m_control->height() + dh, 1));
+    place();
+    emit controlChanged(m_control);
 }
 
 void StretchHandle::paintEvent(QPaintEvent*)

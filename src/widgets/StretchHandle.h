@@ -10,7 +10,8 @@ namespace evidor {
 /// A move-and-resize frame around one control: it frames the control with a margin of 2 pixels
 /// and eight grips, in front of its siblings. Dragging its inside moves the control, dragging a
 /// grip resizes it, both on a 1-pixel grid, when the button is released; each arrow key moves the
-/// control one pixel. The control's top-left corner stays inside its parent after a drag. A
+/// control one pixel, and Shift with an arrow key resizes it by one pixel; other keys go on to the
+/// control. The control's top-left corner stays inside its parent after a drag. A
 /// control marked fixed (the panel the others lie on) is framed but never moved or resized.
 class StretchHandle : public QWidget
 {
@@ -35,6 +36,9 @@ public:
 
     /// Moves the control by a number of pixels, as an arrow key does.
     void nudge(int dx, int dy);
+    /// Makes the control wider or higher by a number of pixels (at least 1 pixel stays), as Shift
+    /// with an arrow key does.
+    void stretch(int dw, int dh);
 
 signals:
     /// A button pressed on the handle itself.

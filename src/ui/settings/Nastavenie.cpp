@@ -136,12 +136,15 @@ void TfNastavenie::buildSviatky()
     eSviatok = named(new QLineEdit(GroupBox3), "eSviatok");
     eSviatok->setGeometry(344, 42, 207, 21);
     eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
+    GroupBox3->findChild<QLabel*>(QStringLiteral("Label20"))->setBuddy(eSviatok);
+    lbSviatky->setAccessibleName(GroupBox3->title().trimmed());
     label(GroupBox3, "Label21", tr("Dátum sviatku :"), 344, 74);
     MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
     MonthCalendar1->setGeometry(344, 92, 207, 182);
     MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    GroupBox3->findChild<QLabel*>(QStringLiteral("Label21"))->setBuddy(MonthCalendar1);
     bPridatSviatok = named(new QPushButton(tr("Pridať sviatok"), GroupBox3), "bPridatSviatok");
     bPridatSviatok->setGeometry(344, 282, 100, 25);
     bPridatSviatok->setEnabled(false);
@@ -166,6 +169,7 @@ void TfNastavenie::buildOstatne()
     RxZdrzanie = named(new QSpinBox(tsOstatne), "RxZdrzanie");
     RxZdrzanie->setGeometry(137, 30, 45, 20);
     RxZdrzanie->setRange(0, 99); // at most two digits
+    Label23->setBuddy(RxZdrzanie);
     QFont bold = RxZdrzanie->font();
     bold.setBold(true);
     RxZdrzanie->setFont(bold);
@@ -188,6 +192,7 @@ void TfNastavenie::buildOstatne()
     FilenameEdit2->setGeometry(51 - 29, 180 - 134, 260, 21); // 51, 180 on the page
     FilenameEdit2->dialogTitle = tr("Vložiť obrázok");
     FilenameEdit2->filter = tr("súbory  (*.wav)|*.wav");
+    FilenameEdit2->setFieldName(GroupBox4->title().trimmed());
     FilenameEdit2->shownAs = [](const QString& chosen) { return qs(quoteWavPath(chosen.toStdString())); };
     MediaPlayer1 = named(new MediaPlayer(GroupBox4), "MediaPlayer1");
     MediaPlayer1->setGeometry(104, 80, 57, 25);

@@ -116,6 +116,7 @@ void TarifyPage::buildControls()
     cbTarifa->setInsertPolicy(QComboBox::NoInsert);
     cbTarifa->setCompleter(nullptr); // a typed name is a new tariff's, never completed to a listed one
     cbTarifa->setValidator(new NameValidator(m_prompts, this));
+    cbTarifa->lineEdit()->setAccessibleName(GroupBox1->title().trimmed());
     bNovaTarifa = new QPushButton(tr("Nová tarifa"), GroupBox1);
     bNovaTarifa->setObjectName(QStringLiteral("bNovaTarifa"));
     bNovaTarifa->setEnabled(false);
@@ -143,6 +144,7 @@ void TarifyPage::buildControls()
     RadioGroup2 = new QGroupBox(GroupBox2);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setEnabled(false);
+    RadioGroup2->setAccessibleName(tr("Platnosť pásma"));
     m_validity = new QButtonGroup(this);
     auto* validityColumn = new QVBoxLayout(RadioGroup2);
     const QString items[2] = {tr("Platí cez pracovné dni"), tr("Platí cez víkendy a štátne sviatky")};
@@ -162,12 +164,17 @@ void TarifyPage::buildControls()
 
     auto* settings = new QVBoxLayout(GroupBox2);
     auto* popisRow = new QHBoxLayout;
-    popisRow->addWidget(new QLabel(tr("Popis tarify :"), GroupBox2));
+    auto* popisLabel = new QLabel(tr("Popis tarify :"), GroupBox2);
+    popisLabel->setBuddy(PopisTarify);
+    popisRow->addWidget(popisLabel);
     popisRow->addWidget(PopisTarify, 1);
     settings->addLayout(popisRow);
     auto* grid = new QGridLayout;
     settings->addLayout(grid, 1);
-    grid->addWidget(new QLabel(tr("Zoznam tarifných pásiem :"), GroupBox2), 1, 0);
+    auto* pasmaLabel = new QLabel(tr("Zoznam tarifných pásiem :"), GroupBox2);
+    pasmaLabel->setBuddy(lbPasma);
+    lbPasma->setAccessibleName(pasmaLabel->text().remove(QLatin1Char(':')).trimmed());
+    grid->addWidget(pasmaLabel, 1, 0);
     auto* bandColumn = new QVBoxLayout;
     bandColumn->addWidget(lbPasma, 1);
     auto* bandButtons = new QHBoxLayout;
@@ -186,7 +193,9 @@ void TarifyPage::buildControls()
                   {QT_TR_NOOP("Cena za impulz :"), cenaImp, QT_TR_NOOP("Sk")}};
     int row = 2;
     for (const auto& f : fields) {
-        grid->addWidget(new QLabel(tr(f.label), GroupBox2), row, 2, Qt::AlignRight);
+        auto* fieldLabel = new QLabel(tr(f.label), GroupBox2);
+        fieldLabel->setBuddy(f.edit);
+        grid->addWidget(fieldLabel, row, 2, Qt::AlignRight);
         grid->addWidget(f.edit, row, 3);
         if (f.unit)
             grid->addWidget(new QLabel(tr(f.unit), GroupBox2), row, 4);

@@ -134,6 +134,7 @@ void VzhladPage::buildPreview()
         auto* l = new QLabel(qs(info.Sample), ElPanel1);
         l->setObjectName(qs(info.Name));
         l->setToolTip(qs(tx(info.Shows.data()))); // a literal: ends with its zero
+        l->setAccessibleName(l->toolTip());
         l->setContentsMargins(0, 0, 0, 0);
         l->setContextMenuPolicy(Qt::PreventContextMenu);
         l->installEventFilter(this);
@@ -147,6 +148,9 @@ void VzhladPage::buildPreview()
     Image2 = named(new QLabel(ElPanel1), "Image2");
     Image2->setPixmap(arrowGlyph());
     Image2->resize(13, 10);
+    Shape1->setAccessibleName(tr("Lišta priebehu impulzu"));
+    Image1->setAccessibleName(tr("Krížik"));
+    Image2->setAccessibleName(tr("Šípka nadol"));
     for (QWidget* w :
          {static_cast<QWidget*>(Shape1), static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2)}) {
         w->installEventFilter(this);
@@ -171,6 +175,25 @@ void VzhladPage::buildPreview()
     font1 = named(PopupMenu1->addAction(tr("&Font")), "font1");
     connect(font1, &QAction::triggered, this, [this] { font1Click(); });
     FontDialog1 = named(new FontDialog(this), "FontDialog1");
+
+    // Without a mouse, and for a screen reader (PreviewPanel, PreviewAccessible).
+    ElPanel1->setAccessibleName(tr("Náhľad okna merača"));
+    ElPanel1->setAccessibleDescription(
+        tr("Page Down a Page Up vyberú prvok, šípky ho posúvajú, Shift so šípkou mení jeho veľkosť, "
+           "Menu alebo Shift+F10 otvorí ponuku písma, Esc zruší výber."));
+    QList<QWidget*> elements(TextLabels.begin(), TextLabels.end());
+    elements << Shape1 << Image1 << Image2;
+    ElPanel1->setElements(elements);
+    ElPanel1->selectedElement = [this] { return isElement(m_selected) ? m_selected : nullptr; };
+    ElPanel1->selectElement = [this](QWidget* w) { ElPanel1MouseDown(w, Qt::NoButton, QPoint()); };
+    ElPanel1->elementShown = [this](const QWidget* w) {
+        const bool* shown = shownFlag(w);
+        return !shown || *shown;
+    };
+    ElPanel1->elementMenu = [this](QWidget* w, QPoint global) {
+        if (textIndex(w) >= 0)
+            PopupMenu1->popup(global);
+    };
 }
 
 void VzhladPage::buildControls()
@@ -186,9 +209,11 @@ void VzhladPage::buildControls()
     // A font wider than the form's own must not let a label run into its edit: the label moves
     // left, so the edits keep their column.
     for (const auto& [l, e] : {std::pair{Label9, eLeft}, std::pair{lTop, eTop}, std::pair{Label10, eWidth},
-                               std::pair{lDole, eHeight}})
+                               std::pair{lDole, eHeight}}) {
         if (l->geometry().right() + 5 > e->x())
             l->move(e->x() - 5 - l->width(), l->y());
+        l->setBuddy(e);
+    }
 
     ElCheckBox1 = named(new QCheckBox(tr(" zobrazovať"), this), "ElCheckBox1");
     ElCheckBox1->move(414, 104);
@@ -200,6 +225,8 @@ void VzhladPage::buildControls()
     ElColorCombo1->setGeometry(253, 160, 57, 22);
     ElColorCombo2 = named(new ColorCombo(this), "ElColorCombo2");
     ElColorCombo2->setGeometry(314, 160, 57, 22);
+    ElColorCombo1->setAccessibleDescription(tr("Farba naplnenej časti lišty"));
+    ElColorCombo2->setAccessibleDescription(tr("Farba nenaplnenej časti lišty"));
     for (ColorCombo* c : {ElColorCombo1, ElColorCombo2}) {
         c->hide();
         connect(c, &ColorCombo::colorChanged, this, [this] { ElColorCombo1Change(); });
@@ -227,6 +254,9 @@ void VzhladPage::buildControls()
     elColorStart->setGeometry(149, 264, 44, 22);
     elColorEnd = named(new ColorCombo(this), "elColorEnd");
     elColorEnd->setGeometry(197, 264, 44, 22);
+    elColor1->setAccessibleDescription(RadioItems[0]->text());
+    elColorStart->setAccessibleDescription(tr("Prvá farba prechodu"));
+    elColorEnd->setAccessibleDescription(tr("Posledná farba prechodu"));
     for (ColorCombo* c : {elColor1, elColorStart, elColorEnd, ElColorCombo1, ElColorCombo2})
         c->setSwatchOnly(true);
     for (ColorCombo* c : {elColor1, elColorStart, elColorEnd})
@@ -238,6 +268,7 @@ void VzhladPage::buildControls()
 
     FilenameEdit1 = named(new FilenameEdit(this), "FilenameEdit1");
     FilenameEdit1->setGeometry(149, 310, 139, 21);
+    FilenameEdit1->setFieldName(RadioItems[2]->text());
     // A font wider than the form's must not let the items run under their pickers: these move
     // right as far as the widest item needs, within the group.
     int itemsRight = 0;
