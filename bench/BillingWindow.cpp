@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the check of billing in its window on a big period (offscreen): from opening the window
 // to its tables filled and painted, the work running on the window's own thread while the
 // window's events are handled. Then "Skontrolovať znova" twice more, and the best of the three.

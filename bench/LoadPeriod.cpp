@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the start-up work of the main window on a big log without any window: loading the log
 // and listing a whole year, as a user switching the period would wait for it.
 #include "platform/StreamPrompts.h"

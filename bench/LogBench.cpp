@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Microbenchmarks of the hot paths behind the main window: loading the log, listing a period,
 // producing the grid's cells, and walking one long connection impulse by impulse.
 

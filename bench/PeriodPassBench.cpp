@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts window's period pass over a whole year of 100 000 connections, validation off.
 
 #include "SampleData.h"

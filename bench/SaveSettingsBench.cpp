@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog's OK: SaveMeterSettings on the file hive, on a tmpfs (/dev/shm) and on the
 // disk (the system's temporary folder), into a hive that already holds every value (the usual
 // case) and into an empty one (the first save). Each save also writes the autostart entry.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the user waits for in the main window on a big log (offscreen): the start-up
 // (loading the log and listing the current month) up to the grid's first paint, and switching
 // to a whole year and back, each with the grid repainted, with and without the columns'

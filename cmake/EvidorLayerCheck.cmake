@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE_DIR=<src> -P EvidorLayerCheck.cmake
 # Fails when a file in <src>/<layer>/ includes a file of a layer below its own. A folder's place
 # in the list below is its layer, and a layer uses only the layers before it. Quoted includes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # evidor_forbid_links(<target> <library>...)
 # Fails the configuration when <target> links one of the libraries, directly or through any
 # library it links. Layers stay honest by what they link: a Gui-only library or the command line

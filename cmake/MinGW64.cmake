@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (POSIX threads, for std::thread and
 # std::mutex); the tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion of evidor-cli: its commands, then the options each takes and their values.
 
 _evidor_cli()

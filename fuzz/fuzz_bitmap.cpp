@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap check of the pictures a user picks (checkBitmapHeader on bytes, and checkBitmapFile
 // on the same bytes in a file): whatever it accepts can be drawn without reading past the file.
 #include "FuzzCheck.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection log's parser, held to the plain reading of the format the tests keep.
 #include "FuzzCheck.h"
 #include "stats/ConnectionLog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .reg hive parser, and the writer on what it parsed: a hive written and parsed again is
 // the same hive.
 #include "FuzzCheck.h"

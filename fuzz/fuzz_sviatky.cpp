@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The holiday reader, with the dates the computation reads of it, and the writer on what it
 // read: the editor shows the entries' display lines and OK writes them back, which must read as
 // the same entries.

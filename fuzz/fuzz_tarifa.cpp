@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tariff decoder (NacitajTarifu on bytes), and the encoder on what it decoded.
 #include "FuzzCheck.h"
 #include "platform/Utf8.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1250 and UTF-8 conversions, each held to its inverse.
 #include "FuzzCheck.h"
 #include "platform/Cp1250.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAV check of the page "Ostatné" (looksLikeWave on a file's first bytes, as the player reads
 // them) and the quoting of the path the page shows, with the bytes taken as a path.
 #include "FuzzCheck.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by tools/test, tools/run-demo and .ci/run: every Debian package the project needs, named
 # here and nowhere else, and installed when missing. Packages are installed without their
 # recommended ones, so each one the project relies on is named, recommended or not.
@@ -16,8 +18,8 @@ DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 
 # desktop-file-validate and appstreamcli check the menu entry and the metainfo.
 # tests/a11y walks the windows as a screen reader does: AT-SPI's bus and registry (at-spi2-core),
 # Python's client of it (python3-pyatspi), a D-Bus session of its own (dbus-run-session, in
-# dbus-daemon).
-TEST_PACKAGES="libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon"
+# dbus-daemon). reuse checks that every file names its copyright and licence.
+TEST_PACKAGES="reuse libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon"
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
 # Only tools/package: CPack's Debian package needs dpkg-shlibdeps (dpkg-dev) and file; lintian

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads back what a monkey run left in a program directory, independently of Evidor's own
 readers: every tariff file, sviatky.dat and the settings hive must read without error, and the
 connection log must be byte for byte what it was. Only what the run wrote is read: files that

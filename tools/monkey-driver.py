@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives Evidor with seeded random keys, clicks, drags and wheel turns through xdotool, as a
 user who never reads the manual, and watches it: a crash, a sanitizer report or a hang of more
 than 10 s is a finding. Started by tools/monkey on a display of its own; Evidor is started (and

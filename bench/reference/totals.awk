@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reference for the benchmarks: the count and totals of one year of an evidor.log, as plain
 # awk computes them (run with mawk -v year=YYYY). Fields: date time day duration price
 # impulses sent received speed utilisation provider...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other processes writing the same hive file: at the same time, and killed at random moments.
 #include "platform/FileHive.h"
 #include "support/RecordingPrompts.h"

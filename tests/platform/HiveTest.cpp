@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behaviour of the platform's hive: the .reg file on Linux, the registry on Windows (under Wine
 // in the test run), through the same cases.
 #include "platform/Hive.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes numbered values into a hive file, as a second process would: used by the reliability
 // tests, which run two at once or kill one at random moments.
 //   hive_writer <file> <prefix> <count>   (count 0: until killed)

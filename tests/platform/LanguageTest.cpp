@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the environment asks for, and the filling of translated patterns.
 #include "platform/Language.h"
 #include "platform/Texts.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process for the instance lock's tests: takes the lock NAME, writes "held" (or
 // "refused") to the file SIGNAL, and keeps the lock until SIGNAL is removed (at most a minute).
 #include "platform/InstanceLock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Independent readers read what the writers wrote and agree with the grid cell for cell. A
 // missing reader fails the test with the package to install.
 #include "GridFixture.h"

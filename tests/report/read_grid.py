@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Evidor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a grid back from a file we wrote, with readers independent of ours, and prints it
 one row a line, cells separated by U+001F, so a test compares it with the grid cell for cell.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the window tests: one application object for all of them.
 #include "app/Application.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // evidor-cli export and print: the window's bytes for the same period, csv for the Slovak
 // locale, the print as a PDF.
 #include "Cli.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What installs beside evidor-cli keeps to its table of commands: the manual page names every
 // command, option and JSON field of the usage, and the bash completion offers each command and
 // exactly the options it takes.

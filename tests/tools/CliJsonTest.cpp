@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // evidor-cli --format json: every command's document, read by Qt's JSON parser, holds the same
 // figures as the command's text output of the same period.
 #include "Cli.h"

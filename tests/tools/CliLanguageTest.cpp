@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: the windows' texts, and the titles a person reads in an export or a
 // print, the same from the window and from evidor-cli; what scripts read stays as it was.
 #include "Cli.h"

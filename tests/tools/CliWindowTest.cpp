@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's chart is the charts window's chart: same scene set-up, same pass, same
 // size, so the same picture.
 #include "Cli.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its credits, the direction flipped by clicks for the whole run, Escape only.
 #include "ui/About.h"
 #include "widgets/ScrollingText.h"

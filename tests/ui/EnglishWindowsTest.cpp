@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in English: no text a window shows is still a Slovak text of the catalogue or
 // holds a Slovak letter, data (holiday names, file names, fonts) aside.
 #include "SampleData.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and print from the main window: the save dialog, files replaced whole or not at all,
 // the imposed print settings and the two print dialogs, progress of a long print.
 #include "SampleData.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is given of the custom-drawn widgets, and the keys that stand in for the
 // mouse there; the colours that stay readable under a dark palette.
 #include "widgets/Accessible.h"

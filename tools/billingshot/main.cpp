@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the check of billing's window on a program directory, offscreen: the window filled,
 // with the main window on a month (0 = the whole year) of a day's year, and with --working the
 // window while its work runs (progress bar and "Zrušiť"). The pictures in docs/ are made with it

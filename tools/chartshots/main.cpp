@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the charts window on a program directory, offscreen: for each chart kind a PNG of the
 // window and the chart's metafile, as the export writes it. The pictures in docs/charts/ are
 // made with it (tools/chart-pictures), so they can be made again after every change.

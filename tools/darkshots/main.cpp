@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window under a dark palette (the Fusion style with a dark QPalette), offscreen,
 // to see that every text stays readable where the form gives fixed colours: the pictures in
 // docs/dark/ are made with it. The settings come from the current user's hive (set

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the About window and the print settings dialog (over the main window's grid of a
 // program directory) into PNGs, offscreen: the pictures docs/about.png and
 // docs/print-settings.png are made with it (tools/print-pictures). With a folder for them, also

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // evidor-gen: writes a sample program directory (connection log, tariff, holiday list).
 
 #include "SampleData.h"

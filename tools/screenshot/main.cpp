@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window on a program directory into a PNG, offscreen: the pictures in docs/
 // are made with it, so they can be made again after every change of the window.
 #include "PictureApp.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each page of the settings dialog on a program directory into PNGs, offscreen, with
 // the current user's settings hive (set XDG_CONFIG_HOME to use another): the pictures in
 // docs/settings/ are made with it.

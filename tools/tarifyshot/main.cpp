@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Evidor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the settings page "Tarify" into a PNG, offscreen, with the demo tariff loaded and one
 // band line selected: docs/settings/tarify.png is made with it.
 #include "PictureApp.h"
