@@ -13,20 +13,48 @@ _evidor_cli()
         return
     fi
 
+    # The word as the shell will pass it: no backslashes, no opening quote.
+    local plain=${cur//\\/}
+    plain=${plain#[\"\']}
+
     case $prev in
         --dir)
-            COMPREPLY=($(compgen -d -- "$cur"))
+            # Folders go on into their subfolders, with blanks quoted, as for cd.
+            compopt -o filenames 2>/dev/null
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -d -- "$plain"))
             return ;;
         --out|--pdf)
-            COMPREPLY=($(compgen -f -- "$cur"))
+            compopt -o filenames 2>/dev/null
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -f -- "$plain"))
             return ;;
         --tariff|--set)
+            # The tariff files of the folder --dir names (the current one without it); the
+            # folder as the shell will pass it: ~ expanded, quotes and backslashes removed.
             local dir=. i
-            for ((i = 1; i < COMP_CWORD; i++)); do
+            for ((i = 1; i < COMP_CWORD - 1; i++)); do
                 [ "${COMP_WORDS[i]}" = --dir ] && dir=${COMP_WORDS[i+1]}
             done
-            local IFS=$'\n'
-            COMPREPLY=($(cd "$dir" 2>/dev/null && compgen -f -X '!*.[tT][fF][aA]' -- "$cur"))
+            dir=${dir//\\/}
+            dir=${dir#[\"\']}
+            dir=${dir%[\"\']}
+            case $dir in
+                "~") dir=$HOME ;;
+                "~/"*) dir=$HOME/${dir#"~/"} ;;
+            esac
+            # A name begun with a quote is completed inside it; otherwise its blanks are escaped.
+            local quoted=""
+            [ "$plain" != "${cur//\\/}" ] && quoted=${cur:0:1}
+            local IFS=$'\n' name
+            COMPREPLY=()
+            for name in $(cd "$dir" 2>/dev/null && compgen -f -X '!*.[tT][fF][aA]' -- "$plain"); do
+                if [ -n "$quoted" ]; then
+                    COMPREPLY+=("$quoted$name$quoted")
+                else
+                    COMPREPLY+=("$(printf '%q' "$name")")
+                fi
+            done
             return ;;
         --month)
             COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9 10 11 12" -- "$cur"))

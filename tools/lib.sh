@@ -22,9 +22,9 @@ DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 
 TEST_PACKAGES="reuse libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon"
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
-# Only tools/package: CPack's Debian package needs dpkg-shlibdeps (dpkg-dev) and file; lintian
-# checks the package.
-PACKAGE_PACKAGES="dpkg-dev file lintian"
+# Only tools/package and tools/test-package: the source package and dpkg-buildpackage (dpkg-dev,
+# debhelper, fakeroot, xz-utils), lintian to check the result; autopkgtest runs debian/tests.
+PACKAGE_PACKAGES="dpkg-dev debhelper fakeroot xz-utils file lintian autopkgtest"
 # Only tools/icons: rsvg-convert renders the icon's PNG sizes from its SVG.
 ICON_PACKAGES="librsvg2-bin"
 # The picture tools only: LibreOffice Draw renders the chart metafiles (tools/chart-pictures),

@@ -1651,6 +1651,10 @@ Evidor recomputes every connection with it and shows those the meter billed diff
         <source>Nie je k dispozícii žiadne zvukové zariadenie.</source>
         <translation>No sound device is available.</translation>
     </message>
+    <message>
+        <source>Prehrávač zvuku nie je nainštalovaný, zvuk sa preto nedá prehrať. Nainštalujte balík evidor-sound.</source>
+        <translation>The sound player is not installed, so the sound cannot be played. Install the package evidor-sound.</translation>
+    </message>
 </context>
 <context>
     <name>evidor::TarifyPage</name>
@@ -1741,6 +1745,21 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <message>
         <source>Platnosť pásma</source>
         <translation>Band validity</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Evidor otvára len jeden priečinok merača.</source>
+        <translation>Evidor opens only one meter folder.</translation>
+    </message>
+    <message>
+        <source>Príkazový riadok sa nedá prečítať: %1</source>
+        <translation>The command line cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je priečinok.</source>
+        <translation>“%1” is not a folder.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -38,8 +39,10 @@ struct CommandLine
         parser.setApplicationDescription(QStringLiteral(
             "Evidor: the statistics viewer and configuration tool of the Linkora dial-up meter.\n" // notr
             "The meter's folder is the program's own when it holds evidor.log, a .tfa file or\n"   // notr
-            "sviatky.dat; otherwise FOLDER, else the folder chosen last time, else the one\n"      // notr
-            "chosen in a dialog at the first start."));                                            // notr
+            "sviatky.dat; otherwise FOLDER (for this run only), else the folder chosen last\n"     // notr
+            "time, else the one chosen in a dialog at the first start.\n"                          // notr
+            "The windows speak Slovak, or English when LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"    // notr
+            "asks for another language."));                                                        // notr
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addPositionalArgument(
@@ -70,6 +73,17 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
     return std::nullopt;
 }
 
+// Ends the start with 2. Started from the desktop's menu, no one reads standard error, so the
+// message shows in a box as well, wherever a person can see one.
+[[noreturn]] void refuseStart(const QString& onTerminal, const QString& inBox)
+{
+    std::fputs(qPrintable(onTerminal), stderr);
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Evidor"), inBox); // notr
+    std::exit(2);
+}
+
 // The folder named on the command line, after Qt took its own options; exits on a mistake.
 std::optional<QString> folderArgument(const QStringList& arguments)
 {
@@ -78,8 +92,11 @@ std::optional<QString> folderArgument(const QStringList& arguments)
         const QString error = cl.parser.errorText().isEmpty()
                                   ? QStringLiteral("more than one folder given") // notr
                                   : cl.parser.errorText();
-        std::fprintf(stderr, "evidor: %s\nTry 'evidor --help'.\n", qPrintable(error)); // notr
-        std::exit(2);
+        refuseStart(QStringLiteral("evidor: %1\nTry 'evidor --help'.\n").arg(error), // notr
+                    cl.parser.errorText().isEmpty()
+                        ? QCoreApplication::translate("main", "Evidor otvára len jeden priečinok merača.")
+                        : QCoreApplication::translate("main", "Príkazový riadok sa nedá prečítať: %1")
+                              .arg(cl.parser.errorText()));
     }
     if (cl.parser.positionalArguments().isEmpty())
         return std::nullopt;
@@ -101,13 +118,14 @@ QString programDirectory(const QStringList& arguments)
     case evidor::ProgramDirSource::Executable:
         return dir;
     case evidor::ProgramDirSource::Argument:
-        if (!QFileInfo(dir).isDir()) {
-            std::fprintf(stderr, "evidor: %s is not a folder\n", qPrintable(dir)); // notr
-            std::exit(2);
-        }
-        break;
+        if (!QFileInfo(dir).isDir())
+            refuseStart(QStringLiteral("evidor: %1 is not a folder\n").arg(dir), // notr
+                        QCoreApplication::translate("main", "„%1“ nie je priečinok.").arg(dir));
+        // Opened for this run only: a folder named once, by a script or a file manager, does not
+        // replace the one the user chose.
+        return QDir::cleanPath(QDir(dir).absolutePath());
     case evidor::ProgramDirSource::Remembered:
-        break;
+        return QDir::cleanPath(QDir(dir).absolutePath());
     case evidor::ProgramDirSource::Ask: {
         const QString proposed = QString::fromStdString(
             evidor::proposedMeterDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));

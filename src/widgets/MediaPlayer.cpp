@@ -4,18 +4,33 @@
 #include "widgets/MediaPlayer.h"
 
 #include "settings/OperatingOptions.h"
+#include "widgets/SoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 
 namespace evidor {
+
+std::unique_ptr<SoundOutput> loadSoundOutput()
+{
+    QStringList dirs;
+    if (const QString chosen = qEnvironmentVariable("EVIDOR_PLUGIN_DIR"); !chosen.isEmpty())
+        dirs << chosen;
+    else
+        dirs << QCoreApplication::applicationDirPath() << QStringLiteral(EVIDOR_PLUGIN_INSTALL_DIR);
+    for (const QString& dir : dirs) {
+        // Never unloaded: the player's code must stay while the program runs.
+        QLibrary library(QDir(dir).filePath(QStringLiteral("evidor-sound")));
+        if (const auto create = reinterpret_cast<CreateSoundOutput>(library.resolve(kCreateSoundOutput)))
+            return std::unique_ptr<SoundOutput>(create());
+    }
+    return nullptr;
+}
 
 MediaPlayer::MediaPlayer(QWidget* parent) : QWidget(parent)
 {
@@ -43,6 +58,17 @@ MediaPlayer::MediaPlayer(QWidget* parent) : QWidget(parent)
 
 MediaPlayer::~MediaPlayer() = default;
 
+SoundOutput* MediaPlayer::sound()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        m_sound = loadSoundOutput();
+        if (m_sound)
+            m_sound->onError = [this](const QString& text) { report(text); };
+    }
+    return m_sound.get();
+}
+
 void MediaPlayer::report(const QString& text)
 {
     if (onError)
@@ -51,8 +77,8 @@ void MediaPlayer::report(const QString& text)
 
 void MediaPlayer::play()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_sound)
+        m_sound->stop();
     // What the device would refuse is refused here at once, so a file it cannot decode never
     // leaves the player waiting.
     QFile file(FileName);
@@ -65,29 +91,24 @@ void MediaPlayer::play()
         report(tr("Súbor „%1“ nie je zvuk vo formáte WAV.").arg(FileName));
         return;
     }
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!sound()) {
+        report(tr("Prehrávač zvuku nie je nainštalovaný, zvuk sa preto nedá prehrať. "
+                  "Nainštalujte balík evidor-sound."));
+        return;
+    }
+    if (!m_sound->hasDevice()) {
         report(tr("Nie je k dispozícii žiadne zvukové zariadenie."));
         return;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString& text) { report(text); });
-    }
-    m_output->setDevice(QMediaDevices::defaultAudioOutput());
-    m_player->setSource(QUrl::fromLocalFile(FileName));
-    m_player->play();
+    m_sound->play(FileName);
 }
 
 bool MediaPlayer::stop()
 {
     // Stopping opens the device on the file as playing does; either may fail.
-    if (QMediaDevices::defaultAudioOutput().isNull() || !QFile::exists(FileName))
+    if (!sound() || !m_sound->hasDevice() || !QFile::exists(FileName))
         return false;
-    if (m_player)
-        m_player->stop();
+    m_sound->stop();
     return true;
 }
 

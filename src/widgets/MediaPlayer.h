@@ -6,16 +6,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QToolButton;
 
 namespace evidor {
 
+class SoundOutput;
+
 /// A media player showing only Play and Stop, for WAV files on the sound device. It plays
 /// asynchronously: opening and playing failures reach `onError` with the device's error text,
-/// some at once and some later from the player, never by blocking.
+/// some at once and some later from the player, never by blocking. The sound device is reached
+/// through the plugin of SoundOutput.h, loaded at the first press; without it Play says so.
 class MediaPlayer : public QWidget
 {
     Q_OBJECT
@@ -46,11 +48,13 @@ signals:
 
 private:
     void report(const QString& text);
+    /// The plugin, loaded once; null when it is not installed.
+    SoundOutput* sound();
 
     QToolButton* m_play;
     QToolButton* m_stop;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    std::unique_ptr<SoundOutput> m_sound;
+    bool m_loaded = false;
 };
 
 } // namespace evidor

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -33,11 +35,12 @@ std::string usage()
     return out.str();
 }
 
-// The words the completion offers after `words` (the last one being completed).
-std::set<std::string> completions(const std::string& words)
+// The words the completion offers after `words` (the last one being completed), after the shell
+// commands `setup`.
+std::set<std::string> completions(const std::string& words, const std::string& setup = "")
 {
     const std::string script = std::string(EVIDOR_SOURCE_DIR) + "/data/evidor-cli.bash";
-    const std::string command = "bash -c 'source \"" + script + "\"; COMP_WORDS=(" + words +
+    const std::string command = "bash -c '" + setup + "source \"" + script + "\"; COMP_WORDS=(" + words +
                                 "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _evidor_cli; "
                                 "printf \"%s\\n\" \"${COMPREPLY[@]}\"'";
     std::set<std::string> offered;
@@ -107,4 +110,58 @@ TEST(CliInstallTest, BashCompletionOffersTheCommandsAndTheirOptions)
     EXPECT_EQ(completions("evidor-cli export --format \"\""),
               (std::set<std::string>{"doc", "xls", "html", "csv"}));
     EXPECT_EQ(completions("evidor-cli chart --kind \"\""), (std::set<std::string>{"0", "1", "2", "3", "4"}));
+}
+
+TEST(CliInstallTest, BashCompletionQuotesTariffNamesAndFollowsFolders)
+{
+    namespace fs = std::filesystem;
+    char tmpl[] = "/tmp/evidor-completion-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const fs::path root(tmpl);
+    fs::create_directories(root / "meter dir" / "sub one");
+    fs::create_directories(root / "home" / "m");
+    for (const fs::path& f :
+         {root / "meter dir" / "Slovak Telecom.tfa", root / "meter dir" / "Volny.TFA",
+          root / "meter dir" / "notes.txt", root / "home" / "m" / "Home.tfa", root / "home" / "Top.tfa"})
+        std::ofstream(f) << "";
+    // compopt works only while bash completes; here it says what it was asked.
+    const std::string setup = "cd \"" + root.string() + "\"; HOME=\"" + (root / "home").string() +
+                              "\"; compopt() { echo \"compopt $*\"; }; ";
+    const struct
+    {
+        std::string words;
+        std::set<std::string> offered;
+    } cases[] = {
+        {R"(--dir "meter dir" --tariff "")", {"Slovak\\ Telecom.tfa", "Volny.TFA"}},
+        {R"(--dir meter\ dir --tariff S)", {"Slovak\\ Telecom.tfa"}},
+        {R"(--dir "\"meter dir\"" --tariff "\"Slo")", {"\"Slovak Telecom.tfa\""}},
+        {R"(--dir "~/m" --tariff "")", {"Home.tfa"}},
+        {R"(--dir "~" --tariff "")", {"Top.tfa"}},
+        {R"(--dir "me")", {"compopt -o filenames", "meter dir"}},
+        {R"(--dir "meter\ dir/")", {"compopt -o filenames", "meter dir/sub one"}},
+        {R"(--out "meter dir/n")", {"compopt -o filenames", "meter dir/notes.txt"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(completions("evidor-cli validate " + c.words, setup), c.offered) << c.words;
+    fs::remove_all(root);
+}
+
+TEST(CliInstallTest, ManualPagesReadTheSameUnderAnyLocale)
+{
+    for (const char* page : {"evidor.1", "evidor-cli.1"}) {
+        const std::string man = readFile(std::string(EVIDOR_SOURCE_DIR) + "/docs/man/" + page);
+        ASSERT_FALSE(man.empty()) << page;
+        // Letters beyond ASCII as groff escapes, each with a plain letter for an ASCII terminal:
+        // raw UTF-8 would be read as Latin-1 under a C or POSIX locale.
+        for (const char c : man)
+            ASSERT_EQ(static_cast<unsigned char>(c) & 0x80, 0) << page << " holds a byte beyond ASCII";
+        const std::regex escape(R"(\\\[u([0-9A-F]{4})\])");
+        for (std::sregex_iterator it(man.begin(), man.end(), escape), end; it != end; ++it)
+            EXPECT_NE(man.find(".fchar \\[u" + (*it)[1].str() + "] "), std::string::npos)
+                << page << ": no fallback for " << (*it)[0];
+        // Menu names as the user reads them, without the accelerator's mark.
+        EXPECT_FALSE(std::regex_search(man, std::regex(R"(\\\(lq[^\\]*&)"))) << page;
+        EXPECT_NE(man.find("LANGUAGE"), std::string::npos)
+            << page << " does not say how the language is chosen";
+    }
 }
