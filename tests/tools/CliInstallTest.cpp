@@ -165,3 +165,17 @@ TEST(CliInstallTest, ManualPagesReadTheSameUnderAnyLocale)
             << page << " does not say how the language is chosen";
     }
 }
+
+TEST(CliInstallTest, TheUsageNamesOnlyTheCommandsThisBuildRuns)
+{
+    // A build without Qt Gui (Windows) has chart and print in its table but cannot run them.
+    const std::string help = usage();
+    const std::string commands = help.substr(0, help.find("\nOptions:"));
+    for (const Command& c : cliCommands())
+        EXPECT_EQ(commands.find("\n  " + std::string(c.name) + " ") != std::string::npos, bool(c.run))
+            << c.name;
+#ifndef EVIDOR_CLI_CHARTS
+    EXPECT_EQ(help.find("--kind"), std::string::npos);
+    EXPECT_EQ(help.find("--pdf"), std::string::npos);
+#endif
+}

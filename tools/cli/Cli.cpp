@@ -163,22 +163,36 @@ void appendEntry(std::string& text, const std::string& label, std::string_view h
     appendIndented(text, help, column);
 }
 
+// The usage names only what this build runs: a build without Qt Gui (Windows) draws no chart and
+// prints nothing, so neither those commands nor the options only they take are offered.
+bool offered(const Option& o)
+{
+    if (!o.given)
+        return true;
+    return std::any_of(cliCommands().begin(), cliCommands().end(), [&](const Command& c) {
+        return c.run && std::find(c.options.begin(), c.options.end(), o.name) != c.options.end();
+    });
+}
+
 std::string usage()
 {
     constexpr std::size_t kCommandColumn = 13;
     constexpr std::size_t kOptionColumn = 20;
     std::string text(kIntroduction);
     for (const Command& c : cliCommands())
-        appendEntry(text, "  " + std::string(c.name), c.help, kCommandColumn);
+        if (c.run)
+            appendEntry(text, "  " + std::string(c.name), c.help, kCommandColumn);
     appendEntry(text, "  --help", "this text", kCommandColumn);
     appendEntry(text, "  --version", "the program's version", kCommandColumn);
     text += "\nOptions:\n";
     for (const Option& o : options())
-        appendEntry(text, "  " + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)),
-                    o.help, kOptionColumn);
+        if (offered(o))
+            appendEntry(text,
+                        "  " + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)),
+                        o.help, kOptionColumn);
     text += kJsonIntroduction;
     for (const Command& c : cliCommands())
-        if (!c.jsonHelp.empty())
+        if (c.run && !c.jsonHelp.empty())
             appendEntry(text, "  " + std::string(c.name), c.jsonHelp, kCommandColumn);
     text += '\n';
     text += kExitCodes;
