@@ -81,14 +81,25 @@ std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& pr
 /// (the folder does not take it, or the file is read-only) "Cannot open output file." also goes
 /// to `errors`, as the meter's own tool wrote it. Either way the old file stays as it was.
 /// Returns whether the file was written.
+/// Whether a failed write leaves the user's edits where they can save them again.
+enum class TarifaEdits
+{
+    None,        ///< a tariff written by a tool: nothing of the user's is waiting
+    KeptInEditor ///< the settings dialog's tariff: the edits stay in the window after a failure
+};
+
 bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, IPrompts& prompts,
-                std::ostream& errors = std::cerr);
+                std::ostream& errors = std::cerr, TarifaEdits edits = TarifaEdits::None);
 
 /// Creates (or replaces) `path` with the template. Returns why it could not, nothing on success.
 std::optional<WriteError> VytvorTarifu(const std::string& path);
 
-/// The message of a tariff file that could not be written: names the file and the reason.
-std::string tarifaWriteMessage(const std::string& path, const WriteError& error);
+/// The message of a tariff file that could not be written: names the file and the reason, and
+/// with `KeptInEditor` says that the changes are still in the settings window.
+std::string tarifaWriteMessage(const std::string& path, const WriteError& error,
+                               TarifaEdits edits = TarifaEdits::None);
+/// The message of a new tariff file that could not be created: names the file and the reason.
+std::string tarifaCreateMessage(const std::string& path, const WriteError& error);
 
 /// Deletes `path`; a failure is ignored.
 void ZmazTarifu(const std::string& path);
