@@ -3,6 +3,7 @@
 #include "widgets/ColorCombo.h"
 #include "widgets/QtColor.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -56,7 +57,23 @@ namespace {
 class EmbeddedFontDialog : public QFontDialog
 {
 public:
-    explicit EmbeddedFontDialog(QDialog* outer) : QFontDialog(outer), m_outer(outer) {}
+    explicit EmbeddedFontDialog(QDialog* outer) : QFontDialog(outer), m_outer(outer)
+    {
+        // A list taking the focus without a current entry makes its first entry current: the size
+        // list, for a size it does not offer (13), would turn it into 6 unasked.
+        for (QAbstractItemView* list : findChildren<QAbstractItemView*>())
+            list->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* list = qobject_cast<QAbstractItemView*>(watched);
+                list && !list->currentIndex().isValid()) {
+                list->viewport()->update();
+                return true;
+            }
+        return QFontDialog::eventFilter(watched, event);
+    }
     void done(int result) override
     {
         if (result == QDialog::Accepted)

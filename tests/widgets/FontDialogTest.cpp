@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -82,6 +83,8 @@ std::optional<TFontChoice> ask(const TFontChoice& start, Qt::Key key, Opening& s
         seen.style = selected(list(dialog, 1));
         seen.italic = fonts->currentFont().italic();
         seen.bold = fonts->currentFont().bold();
+        if (const char* dir = std::getenv("EVIDOR_SHOT_DIR"); dir && start == TFontChoice{})
+            dialog->grab().save(QString::fromLocal8Bit(dir) + "/font-dialog.png");
         QWidget* target = where(dialog);
         target->setFocus();
         QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -239,4 +242,26 @@ TEST(FontDialogTest, AnotherFamilyKeepsTheStyleShown)
         EXPECT_EQ(shownStyle, QLatin1String(expected));
         EXPECT_EQ(d.Font, (TFontChoice{"URW Gothic", 10, clBlack, styles}));
     }
+}
+
+// A size the dialog's list does not offer (13) stays 13 when the keyboard goes through the
+// dialog to OK: the size list taking the focus does not make its first size, 6, current.
+TEST(FontDialogTest, TabbingThroughToOkKeepsASizeTheListDoesNotOffer)
+{
+    const TFontChoice start{"DejaVu Sans", 13, clBlack, {}};
+    FontDialog d;
+    d.Font = start;
+    int steps = 0;
+    whenModal([&](QDialog* dialog) {
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        while (QApplication::focusWidget() != ok && steps < 40) {
+            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(w, Qt::Key_Tab);
+            ++steps;
+        }
+        QTest::keyClick(ok, Qt::Key_Space);
+    });
+    ASSERT_TRUE(d.execute());
+    EXPECT_LT(steps, 40);
+    EXPECT_EQ(d.Font, start);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace evidor;
@@ -18,6 +19,13 @@ using Answer = IPrompts::Answer;
 using Buttons = IPrompts::Buttons;
 
 namespace {
+
+// With EVIDOR_SHOT_DIR set, saves a picture of the box there, to be looked at.
+void shot(QWidget* box, const char* name)
+{
+    if (const char* dir = std::getenv("EVIDOR_SHOT_DIR"))
+        box->grab().save(QString::fromLocal8Bit(dir) + "/" + name);
+}
 
 // Runs `answer` on the message box that opens next, as soon as it is up.
 void whenBox(std::function<void(QMessageBox*)> answer)
@@ -50,6 +58,7 @@ TEST(QtPromptsTest, EscapeInAYesNoCancelQuestionIsCancel)
     whenBox([&](QMessageBox* box) {
         for (QAbstractButton* b : box->buttons())
             buttons << b->text();
+        shot(box, "save-question.png");
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(
@@ -82,6 +91,7 @@ TEST(QtPromptsTest, ALongPathIsShortenedInItsMiddleSoTheBoxFitsTheScreen)
     whenBox([&](QMessageBox* b) {
         shown = b->text();
         box = b->frameGeometry();
+        shot(b, "long-path.png");
         QTest::keyClick(b, Qt::Key_Return);
     });
     prompts.message(text);
