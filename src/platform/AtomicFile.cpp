@@ -327,7 +327,6 @@ bool fileNameFits(const std::string& dir, std::string_view name)
 {
     // The temporary's name: ".", the name, ".XXXXXX".
     constexpr std::size_t temporaryExtra = 1 + 7;
-    errno = 0;
     const long limit = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
     const std::size_t longest = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     return name.size() + temporaryExtra <= longest;

@@ -75,12 +75,6 @@ std::vector<std::string> ZoznamTarif(const std::string& dir);
 /// returned. More than MaxPasiem bands: the first MaxPasiem, and the user is told.
 std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& prompts);
 
-/// Writes the first `bandCount` bands of `tarifa` to `path`, replacing the file only once the new
-/// one is complete. A tariff the format cannot hold shows the "File Error" box. A file that
-/// cannot be written shows tarifaWriteMessage; when it could not even be opened for writing
-/// (the folder does not take it, or the file is read-only) "Cannot open output file." also goes
-/// to `errors`, as the meter's own tool wrote it. Either way the old file stays as it was.
-/// Returns whether the file was written.
 /// Whether a failed write leaves the user's edits where they can save them again.
 enum class TarifaEdits
 {
@@ -88,6 +82,12 @@ enum class TarifaEdits
     KeptInEditor ///< the settings dialog's tariff: the edits stay in the window after a failure
 };
 
+/// Writes the first `bandCount` bands of `tarifa` to `path`, replacing the file only once the new
+/// one is complete. A tariff the format cannot hold shows the "File Error" box. A file that
+/// cannot be written shows tarifaWriteMessage; when it could not even be opened for writing
+/// (the folder does not take it, or the file is read-only) "Cannot open output file." also goes
+/// to `errors`, as the meter's own tool wrote it. Either way the old file stays as it was.
+/// Returns whether the file was written.
 bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, IPrompts& prompts,
                 std::ostream& errors = std::cerr, TarifaEdits edits = TarifaEdits::None);
 
