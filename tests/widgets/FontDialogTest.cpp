@@ -254,6 +254,8 @@ TEST(FontDialogTest, TabbingThroughToOkKeepsASizeTheListDoesNotOffer)
     int steps = 0;
     whenModal([&](QDialog* dialog) {
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         while (QApplication::focusWidget() != ok && steps < 40) {
             QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
             QTest::keyClick(w, Qt::Key_Tab);
