@@ -630,6 +630,38 @@ Vytvorte ju v okne Nastavenie na stránke Tarify tlačidlom „Nová tarifa“ a
         <translation>The meter&apos;s folder %1 holds no tariff (a *.tfa file) to check the connections against.
 Make one in Settings on the Tariffs page with “New tariff” and enter its bands from the operator&apos;s price list.</translation>
     </message>
+    <message>
+        <source>názov súboru je príliš dlhý (%1)</source>
+        <translation>the file name is too long (%1)</translation>
+    </message>
+    <message>
+        <source>Zoznam sviatkov sa nedá prečítať: %1 je priečinok, nie súbor.</source>
+        <translation>The holiday list cannot be read: %1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Zoznam sviatkov sa nedá prečítať: %1 nie je obyčajný súbor.</source>
+        <translation>The holiday list cannot be read: %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Zoznam sviatkov sa nedá prečítať zo súboru %1: %2.</source>
+        <translation>The holiday list cannot be read from the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor s tarifou %1 sa nepodarilo zapísať: %2.</source>
+        <translation>The tariff file %1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor s tarifou %1 sa nepodarilo vytvoriť: %2.</source>
+        <translation>The tariff file %1 could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Názov tarify je príliš dlhý: má %1 znakov, v tomto priečinku môže mať najviac %2 znakov.</source>
+        <translation>The tariff name is too long: it has %1 characters, and in this folder it can have at most %2.</translation>
+    </message>
+    <message>
+        <source>neexistuje subor s tarifou *.tfa</source>
+        <translation>No tariff file (*.tfa) exists.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewAccessible</name>
@@ -1205,14 +1237,6 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <translation>The character “%1” cannot be saved in sviatky.dat (Windows-1250 encoding). A holiday name cannot contain it.</translation>
     </message>
     <message>
-        <source>Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa zoznam sviatkov neuložil a súbor ostal, ako bol.</source>
-        <translation>sviatky.dat could not be read when the settings were opened, so the holiday list was not saved and the file was left as it was.</translation>
-    </message>
-    <message>
-        <source>Doplniť sviatky roka</source>
-        <translation>Add the year&apos;s holidays</translation>
-    </message>
-    <message>
         <source>Všetky sviatky roka %1 už v zozname sú.</source>
         <translation>All the holidays of %1 are already in the list.</translation>
     </message>
@@ -1231,6 +1255,18 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
     <message>
         <source>Sviatky poznám len pre roky %1 až %2.</source>
         <translation>Holidays are known only for the years %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Doplniť sviatky roka %1</source>
+        <translation>Add the holidays of %1</translation>
+    </message>
+    <message>
+        <source>Pole „Korekcia prihlasenia“ je prázdne. Zadajte počet sekúnd od %1 do %2.</source>
+        <translation>The field “Login correction” is empty. Enter a number of seconds from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Pridané sviatky sa neuložili, aby sa súbor sviatky.dat neprepísal bez sviatkov, ktoré obsahuje. %1 Sviatky ostali v okne nastavení: opravte súbor a stlačte OK znova, alebo ich zahoďte tlačidlom Zavrieť.</source>
+        <translation>The added holidays were not saved, so that sviatky.dat is not replaced without the holidays it holds. %1 The holidays are still in the settings window: put the file right and press OK again, or drop them with Close.</translation>
     </message>
 </context>
 <context>
