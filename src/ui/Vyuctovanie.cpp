@@ -48,7 +48,13 @@ void fitColumns(StringGrid* grid, int rows, int columns)
         grid->widenColumnToFit(c);
 }
 
-// A small table shows all its rows (up to `most`) and all its columns without scrolling.
+// Two small tables side by side, with the buttons below, must leave a 1024 pixels wide screen
+// room: wider contents (a long tariff name) scroll instead.
+constexpr int kWidestSmallTable = 470;
+constexpr int kNarrowestName = 160;
+
+// A small table shows all its rows (up to `most`) and its columns without scrolling, as far as
+// kWidestSmallTable allows.
 void fitSmallTable(StringGrid* grid, int rows, int most)
 {
     const int columns = grid->gridModel()->columnCount();
@@ -58,10 +64,20 @@ void fitSmallTable(StringGrid* grid, int rows, int most)
     int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < columns; ++c)
         width += grid->columnWidth(c);
-    grid->setMinimumWidth(width);
+    // The first column names the row (a tariff, a band): a long name is shortened in its middle so
+    // the figures beside it stay in view.
+    if (width > kWidestSmallTable && columns > 0) {
+        const int first = grid->columnWidth(0);
+        const int narrower = std::max(kNarrowestName, first - (width - kWidestSmallTable));
+        grid->setColumnWidth(0, narrower);
+        width -= first - narrower;
+    }
+    grid->setTextElideMode(Qt::ElideMiddle);
+    grid->setMinimumWidth(std::min(width, kWidestSmallTable));
     const int shown = std::clamp(rows, 1, most);
+    const int scrollBar = width > kWidestSmallTable ? grid->horizontalScrollBar()->sizeHint().height() : 0;
     grid->setFixedHeight(2 * grid->frameWidth() + grid->horizontalHeader()->height() +
-                         shown * grid->verticalHeader()->defaultSectionSize() + 2);
+                         shown * grid->verticalHeader()->defaultSectionSize() + 2 + scrollBar);
 }
 
 QLabel* value(QWidget* parent, const char* name)
@@ -144,7 +160,9 @@ void TfVyuctovanie::buildForm()
     top->addWidget(tarifaLabel);
     cbTarifa = new QComboBox(this);
     cbTarifa->setObjectName(QStringLiteral("cbTarifa"));
-    cbTarifa->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long tariff name must not widen the window beyond the screen; the list shows it whole.
+    cbTarifa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbTarifa->setMinimumContentsLength(24);
     tarifaLabel->setBuddy(cbTarifa);
     connect(cbTarifa, &QComboBox::activated, this, [this] { cbTarifaChange(); });
     top->addWidget(cbTarifa);

@@ -486,6 +486,8 @@ TEST(VyuctovanieTest, CausesReadForThePersonPayingTheBill)
 TEST(VyuctovanieTest, FitsASmallScreen)
 {
     SampleFixture f;
+    // A long tariff name scrolls in its table and its list rather than widening the window.
+    f.dir.write(std::string(120, 'a') + ".tfa", f.dir.read(sample::kTariffName));
     const auto w = f.check();
     const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
     EXPECT_LE(least.width(), 1024);
