@@ -117,7 +117,7 @@ std::string styleText(TFontStyles s)
 
 } // namespace
 
-// Part 3.3's font dialog confirmed with nothing changed gives back what it was opened on, for
+// The layout editor's font dialog confirmed with nothing changed gives back what it was opened on, for
 // every installed family whose upright regular style is not called "Regular" or "Normal" (the
 // dialog used to open such a family on its first style, "Oblique", and store italic), and for
 // the meter's face this machine lacks. The table of those families is printed.

@@ -303,7 +303,7 @@ void TarifyPage::cbTarifaChange()
         return;
     }
     if (m_editor.list().empty()) {
-        // Part 2.4 asks for it at every change of the text, so each typed character shows it.
+        // It is shown at every change of the text, so each typed character shows it.
         m_prompts.message(tx(kNoTariffFiles));
         return;
     }

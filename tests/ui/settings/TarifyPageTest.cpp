@@ -760,9 +760,8 @@ TEST(TarifyPageTest, AFailedNewTariffSaysNothingOfChangesKept)
     EXPECT_TRUE(std::filesystem::is_directory(t.dir.file("b.tfa")));
 }
 
-// The message of an empty tariff list speaks the window's language. Part 2.4 asks for it at
-// every change of the typed text (its step 4, its failure handling and its edge case "abc"),
-// so each typed character shows it once.
+// The message of an empty tariff list speaks the window's language. It comes at every change of
+// the typed text while the folder has no tariff file, so each typed character shows it once.
 TEST(TarifyPageTest, TheMessageOfNoTariffFilesIsTranslatedAndShownOncePerTypedCharacter)
 {
     installLanguage(*qApp, Language::English);
