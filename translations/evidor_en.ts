@@ -545,28 +545,8 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <translation>Computed price</translation>
     </message>
     <message>
-        <source>Rozdiel</source>
-        <translation>Difference</translation>
-    </message>
-    <message>
         <source>Príčiny</source>
         <translation>Causes</translation>
-    </message>
-    <message>
-        <source>korekcia prihlásenia Zdrzanie %1 s odpočítaná od dĺžky</source>
-        <translation>login correction Zdrzanie %1 s removed from the duration</translation>
-    </message>
-    <message>
-        <source>korekcia prihlásenia Zdrzanie %1 s pripočítaná k dĺžke</source>
-        <translation>login correction Zdrzanie %1 s added to the duration</translation>
-    </message>
-    <message>
-        <source>%1 účtovaný ako sviatok (v sviatky.dat chýba)</source>
-        <translation>%1 taken as a holiday (missing from sviatky.dat)</translation>
-    </message>
-    <message>
-        <source>%1 účtovaný ako pracovný deň (v sviatky.dat navyše)</source>
-        <translation>%1 taken as a working day (extra in sviatky.dat)</translation>
     </message>
     <message>
         <source>účtované podľa tarify %1</source>
@@ -582,15 +562,11 @@ The right number of impulses is %3 and the price %4 Sk</translation>
     </message>
     <message>
         <source>začiatok o 1 hodinu skôr (hodiny neprestavené na letný alebo zimný čas)</source>
-        <translation>start taken 1 hour earlier (a clock not changed for summer or winter time)</translation>
+        <translation>start taken 1 hour earlier (the clock not changed to summer or winter time)</translation>
     </message>
     <message>
         <source>začiatok o 1 hodinu neskôr (hodiny neprestavené na letný alebo zimný čas)</source>
-        <translation>start taken 1 hour later (a clock not changed for summer or winter time)</translation>
-    </message>
-    <message>
-        <source>žiadna príčina nedáva zapísané hodnoty</source>
-        <translation>none reproduces the logged values</translation>
+        <translation>start taken 1 hour later (the clock not changed to summer or winter time)</translation>
     </message>
     <message>
         <source>víkend a sviatky</source>
@@ -629,6 +605,114 @@ The right number of impulses is %3 and the price %4 Sk</translation>
 Vytvorte ju v okne Nastavenie na stránke Tarify tlačidlom „Nová tarifa“ a zadajte jej pásma podľa cenníka operátora.</source>
         <translation>The meter&apos;s folder %1 holds no tariff (a *.tfa file) to check the connections against.
 Make one in Settings on the Tariffs page with “New tariff” and enter its bands from the operator&apos;s price list.</translation>
+    </message>
+    <message>
+        <source>názov súboru je príliš dlhý (%1)</source>
+        <translation>the file name is too long (%1)</translation>
+    </message>
+    <message>
+        <source>Zoznam sviatkov sa nedá prečítať: %1 je priečinok, nie súbor.</source>
+        <translation>The holiday list cannot be read: %1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Zoznam sviatkov sa nedá prečítať: %1 nie je obyčajný súbor.</source>
+        <translation>The holiday list cannot be read: %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Zoznam sviatkov sa nedá prečítať zo súboru %1: %2.</source>
+        <translation>The holiday list cannot be read from the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor s tarifou %1 sa nepodarilo zapísať: %2.</source>
+        <translation>The tariff file %1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor s tarifou %1 sa nepodarilo vytvoriť: %2.</source>
+        <translation>The tariff file %1 could not be created: %2.</translation>
+    </message>
+    <message>
+        <source>Názov tarify je príliš dlhý: má %1 znakov, v tomto priečinku môže mať najviac %2 znakov.</source>
+        <translation>The tariff name is too long: it has %1 characters, and in this folder it can have at most %2.</translation>
+    </message>
+    <message>
+        <source>neexistuje subor s tarifou *.tfa</source>
+        <translation>No tariff file (*.tfa) exists.</translation>
+    </message>
+    <message>
+        <source>Účtované navyše</source>
+        <translation>Billed extra</translation>
+    </message>
+    <message>
+        <source>Zapísaná cena (Sk)</source>
+        <translation>Logged price (Sk)</translation>
+    </message>
+    <message>
+        <source>Vypočítaná cena (Sk)</source>
+        <translation>Computed price (Sk)</translation>
+    </message>
+    <message>
+        <source>Účtované navyše (Sk)</source>
+        <translation>Billed extra (Sk)</translation>
+    </message>
+    <message>
+        <source>Kontrola vyúčtovania - %1</source>
+        <translation>Billing check - %1</translation>
+    </message>
+    <message>
+        <source>Obdobie</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Tarifa</source>
+        <translation>Tariff</translation>
+    </message>
+    <message>
+        <source>Skontrolované spojenia</source>
+        <translation>Connections checked</translation>
+    </message>
+    <message>
+        <source>Účtované inak</source>
+        <translation>Billed differently</translation>
+    </message>
+    <message>
+        <source>Účtované menej (Sk)</source>
+        <translation>Billed too little (Sk)</translation>
+    </message>
+    <message>
+        <source>Účtované menej</source>
+        <translation>Billed too little</translation>
+    </message>
+    <message>
+        <source>Hárok</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>korekcia prihlásenia %1 s odpočítaná od dĺžky spojenia</source>
+        <translation>login correction of %1 s taken off the duration</translation>
+    </message>
+    <message>
+        <source>korekcia prihlásenia %1 s pripočítaná k dĺžke spojenia</source>
+        <translation>login correction of %1 s added to the duration</translation>
+    </message>
+    <message>
+        <source>%1 je sviatok, ktorý chýba v zozname sviatkov</source>
+        <translation>%1 is a public holiday missing from the list of holidays</translation>
+    </message>
+    <message>
+        <source>%1 účtovaný ako sviatok, hoci ním nie je</source>
+        <translation>%1 billed as a holiday, though it is not one</translation>
+    </message>
+    <message>
+        <source>%1 účtovaný ako pracovný deň, hoci je sviatok</source>
+        <translation>%1 billed as a working day, though it is a public holiday</translation>
+    </message>
+    <message>
+        <source>%1 je v zozname sviatkov, hoci nie je sviatok</source>
+        <translation>%1 is in the list of holidays, though it is not a public holiday</translation>
+    </message>
+    <message>
+        <source>príčinu sa nepodarilo určiť</source>
+        <translation>no cause found</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1187,7 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
     </message>
     <message>
         <source>&amp;Kontrola vyúčtovania...</source>
-        <translation>&amp;Check of billing...</translation>
+        <translation>&amp;Billing check...</translation>
     </message>
     <message>
         <source>&amp;Priečinok merača...</source>
@@ -1205,14 +1289,6 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <translation>The character “%1” cannot be saved in sviatky.dat (Windows-1250 encoding). A holiday name cannot contain it.</translation>
     </message>
     <message>
-        <source>Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa zoznam sviatkov neuložil a súbor ostal, ako bol.</source>
-        <translation>sviatky.dat could not be read when the settings were opened, so the holiday list was not saved and the file was left as it was.</translation>
-    </message>
-    <message>
-        <source>Doplniť sviatky roka</source>
-        <translation>Add the year&apos;s holidays</translation>
-    </message>
-    <message>
         <source>Všetky sviatky roka %1 už v zozname sú.</source>
         <translation>All the holidays of %1 are already in the list.</translation>
     </message>
@@ -1231,6 +1307,18 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
     <message>
         <source>Sviatky poznám len pre roky %1 až %2.</source>
         <translation>Holidays are known only for the years %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Doplniť sviatky roka %1</source>
+        <translation>Add the holidays of %1</translation>
+    </message>
+    <message>
+        <source>Pole „Korekcia prihlasenia“ je prázdne. Zadajte počet sekúnd od %1 do %2.</source>
+        <translation>The field “Login correction” is empty. Enter a number of seconds from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Pridané sviatky sa neuložili, aby sa súbor sviatky.dat neprepísal bez sviatkov, ktoré obsahuje. %1 Sviatky ostali v okne nastavení: opravte súbor a stlačte OK znova, alebo ich zahoďte tlačidlom Zavrieť.</source>
+        <translation>The added holidays were not saved, so that sviatky.dat is not replaced without the holidays it holds. %1 The holidays are still in the settings window: put the file right and press OK again, or drop them with Close.</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1358,7 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <name>TfVyuctovanie</name>
     <message>
         <source>Kontrola vyúčtovania</source>
-        <translation>Check of billing</translation>
+        <translation>Billing check</translation>
     </message>
     <message>
         <source> Súhrn </source>
@@ -1282,7 +1370,7 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     </message>
     <message>
         <source>Účtované inak :</source>
-        <translation>Billed otherwise :</translation>
+        <translation>Billed differently :</translation>
     </message>
     <message>
         <source>Účtované navyše :</source>
@@ -1294,7 +1382,7 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     </message>
     <message>
         <source> Spojenia účtované inak, ako dáva tarifa </source>
-        <translation> Connections billed otherwise than the tariff gives </translation>
+        <translation> Connections billed differently from the tariff </translation>
     </message>
     <message>
         <source> Obdobie podľa každej tarify </source>
@@ -1311,10 +1399,6 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <message>
         <source>Cena</source>
         <translation>Price</translation>
-    </message>
-    <message>
-        <source>Rozdiel</source>
-        <translation>Difference</translation>
     </message>
     <message>
         <source> Zaplatený a nevyužitý čas impulzov </source>
@@ -1354,15 +1438,11 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     </message>
     <message>
         <source>Kontrola vyúčtovania - </source>
-        <translation>Check of billing - </translation>
+        <translation>Billing check - </translation>
     </message>
     <message>
         <source>Kontrola bola zrušená; nič z nej sa neukazuje.</source>
         <translation>The check was cancelled; nothing of it is shown.</translation>
-    </message>
-    <message>
-        <source>Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú skontrolovať.</source>
-        <translation>The tariff %1 or the holiday list could not be read: the connections cannot be checked.</translation>
     </message>
     <message>
         <source>V adresári programu nie je žiadny súbor tarify (*.tfa) na porovnanie.</source>
@@ -1419,6 +1499,38 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <message>
         <source>(vyberte tarifu)</source>
         <translation>(choose a tariff)</translation>
+    </message>
+    <message>
+        <source>Dvojklik alebo Enter na spojení ho vyberie v hlavnom okne.</source>
+        <translation>A double click or Enter on a connection selects it in the main window.</translation>
+    </message>
+    <message>
+        <source>Účtované navyše</source>
+        <translation>Billed extra</translation>
+    </message>
+    <message>
+        <source>Tarifa %1 sa nedala prečítať: spojenia sa nedajú skontrolovať.</source>
+        <translation>The tariff %1 could not be read: the connections cannot be checked.</translation>
+    </message>
+    <message>
+        <source>Bez zoznamu sviatkov sa spojenia nedajú skontrolovať ani porovnať podľa tarify.</source>
+        <translation>Without the list of holidays the connections can neither be checked nor compared under a tariff.</translation>
+    </message>
+    <message>
+        <source>Tarifa %1 je neúplná (nemá pásmo pracovného dňa alebo nemá nikde cenu): doplňte ju v okne Nastavenie na stránke Tarify.</source>
+        <translation>The tariff %1 is unfinished (it has no working-day band or no price anywhere): complete it in Settings on the Tariffs page.</translation>
+    </message>
+    <message>
+        <source>bez zoznamu sviatkov</source>
+        <translation>no list of holidays</translation>
+    </message>
+    <message>
+        <source>neúplná</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>V hlavnom okne je vybrané spojenie %1, riadok %2 tabuľky; uvidíte ho po zatvorení tohto okna.</source>
+        <translation>The connection of %1 is selected in the main window, row %2 of its table; you will see it when this window closes.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,8 @@ std::string writeFaultReason(const WriteError& error)
                         {error.text});
     case WriteFault::TargetNotWritable:
         return fillText(tx("Evidor", "súbor je iba na čítanie (%1)"), {error.text});
+    case WriteFault::NameTooLong:
+        return fillText(tx("Evidor", "názov súboru je príliš dlhý (%1)"), {error.text});
     case WriteFault::WriteFailed:
         break;
     }
@@ -160,10 +162,12 @@ std::optional<WriteError> writeFileAtomically(const std::string& path, std::stri
 
     std::wstring tmp;
     const HANDLE h = createTemporary(*target, tmp);
-    if (h == INVALID_HANDLE_VALUE)
-        return fault(WriteFault::FolderRefused,
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        return fault(code == ERROR_FILENAME_EXCED_RANGE ? WriteFault::NameTooLong : WriteFault::FolderRefused,
                      fillText(tx("Evidor", "Vedľa súboru %1 sa nedá vytvoriť dočasný súbor: %2"),
-                              {path, systemText(GetLastError())}));
+                              {path, systemText(code)}));
+    }
     auto failed = [&](const char* what, DWORD code) {
         DeleteFileW(tmp.c_str());
         return fault(WriteFault::WriteFailed, fillText(tx(what), {path, systemText(code)}));
@@ -265,7 +269,7 @@ std::optional<WriteError> writeFileAtomically(const std::string& named, std::str
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return fault(
-            WriteFault::FolderRefused,
+            errno == ENAMETOOLONG ? WriteFault::NameTooLong : WriteFault::FolderRefused,
             fillText(tx("Evidor", "V priečinku %1 sa nedá vytvoriť súbor: %2"), {dir, std::strerror(errno)}));
     // The replaced file keeps its permissions and, where the system lets us, its owner; a new
     // file gets the usual 0644.
@@ -304,6 +308,31 @@ std::optional<WriteError> writeFileAtomically(const std::string& named, std::str
     if (::rename(tmpl.c_str(), path.c_str()) != 0)
         return failed(kCannotReplace);
     return std::nullopt;
+}
+#endif
+
+#ifdef _WIN32
+bool fileNameFits(const std::string& dir, std::string_view name)
+{
+    // The temporary's name: ".", the name, ".", the process, "-", a counter, "-", a tick, ".tmp".
+    constexpr std::size_t temporaryExtra = 1 + 1 + 10 + 1 + 10 + 1 + 5 + 4;
+    const auto wideName = wideFromUtf8(std::string(name));
+    const auto wideDir = wideFromUtf8(dir);
+    if (!wideName || !wideDir)
+        return false;
+    // A name of a folder holds at most 255 characters, and a path without the long-path prefix
+    // (as the meter opens it) fewer than MAX_PATH.
+    const std::size_t longest = wideName->size() + temporaryExtra;
+    return longest <= 255 && wideDir->size() + 1 + longest < MAX_PATH;
+}
+#else
+bool fileNameFits(const std::string& dir, std::string_view name)
+{
+    // The temporary's name: ".", the name, ".XXXXXX".
+    constexpr std::size_t temporaryExtra = 1 + 7;
+    const long limit = ::pathconf(dir.empty() ? "." : dir.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    return name.size() + temporaryExtra <= longest;
 }
 #endif
 

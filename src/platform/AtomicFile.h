@@ -16,6 +16,7 @@ enum class WriteFault
 {
     FolderRefused,     ///< the folder does not take the temporary file (missing, no permission)
     TargetNotWritable, ///< the file is read-only: it cannot be opened for writing
+    NameTooLong,       ///< the file's name (or its temporary's) is longer than the system allows
     WriteFailed        ///< writing, flushing or renaming failed (disk full, a folder in its place)
 };
 
@@ -31,6 +32,11 @@ struct WriteError
 /// writing would be, whoever runs the program (a rename needs only the folder's permission).
 /// A replaced file keeps its permissions. Returns the error on failure, nothing on success.
 std::optional<WriteError> writeFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Whether writeFileAtomically can write a file named `name` (no folder part) in `dir`: the name
+/// and the name of the temporary file written beside it fit what the system allows there (a file
+/// name's length, and on Windows a whole path's).
+bool fileNameFits(const std::string& dir, std::string_view name);
 
 /// Why a write failed, in Slovak, for a message that names the file: the kind of the fault and
 /// the system's own detail.

@@ -20,7 +20,7 @@ public:
     Answer messageBox(const std::string& text, const std::string&, Icon, Buttons buttons) override
     {
         m_texts.push_back(text);
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }
     void beep() override {}
     void toneBeep(int, int) override {}

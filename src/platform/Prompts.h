@@ -24,7 +24,8 @@ public:
     {
         Ok,
         OkCancel,
-        YesNo
+        YesNo,
+        YesNoCancel ///< Cancel, Escape and the close box leave things as they were
     };
     enum class Answer
     {

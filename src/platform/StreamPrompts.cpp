@@ -14,7 +14,7 @@ IPrompts::Answer StreamPrompts::messageBox(const std::string& text, const std::s
                                            Buttons buttons)
 {
     m_out << (caption.empty() ? "" : caption + ": ") << text << '\n';
-    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
 }
 
 } // namespace evidor

@@ -20,29 +20,42 @@ bool looksLikeFormula(const std::string& text)
     return false;
 }
 
+void writeCell(std::string& out, std::string text)
+{
+    if (looksLikeFormula(text))
+        text.insert(0, 1, '\'');
+    if (text.find_first_of(";\"\r\n") != std::string::npos) {
+        out += '"';
+        for (const char ch : text) {
+            if (ch == '"')
+                out += '"';
+            out += ch;
+        }
+        out += '"';
+    } else {
+        out += text;
+    }
+}
+
 } // namespace
 
 std::string csvDocument(const GridTable& table)
 {
     std::string out = "\xEF\xBB\xBF";
+    // The context first, a label and its value a row, then an empty row before the table.
+    for (const auto& [label, value] : table.context) {
+        writeCell(out, label);
+        out += ';';
+        writeCell(out, value);
+        out += "\r\n";
+    }
+    if (!table.context.empty())
+        out += "\r\n";
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < table.columns; ++c) {
             if (c)
                 out += ';';
-            std::string text = table.cell(r, c);
-            if (looksLikeFormula(text))
-                text.insert(0, 1, '\'');
-            if (text.find_first_of(";\"\r\n") != std::string::npos) {
-                out += '"';
-                for (const char ch : text) {
-                    if (ch == '"')
-                        out += '"';
-                    out += ch;
-                }
-                out += '"';
-            } else {
-                out += text;
-            }
+            writeCell(out, table.cell(r, c));
         }
         out += "\r\n";
     }

@@ -14,7 +14,8 @@ namespace evidor {
 /// locale's list separator: "," is its decimal comma), CR LF after every row. A cell holding
 /// ";", a quote or a line break is quoted, quotes doubled. A cell that a spreadsheet would run as
 /// a formula (starting with "=", "+", "-" or "@" and not a number) is preceded by "'" so a
-/// provider's name in the log can never run as a formula.
+/// provider's name in the log can never run as a formula. The table's context, if any, comes first,
+/// a label and its value a row, then an empty row.
 std::string csvDocument(const GridTable& table);
 
 } // namespace evidor

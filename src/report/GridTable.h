@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ struct GridTable
     std::function<std::string(int row, int column)> cell;
     /// Relative column widths (the form's widths in pixels); empty means equal widths.
     std::vector<int> widths;
+    /// The document's title (HTML); empty for the print title "Linkora - evidor".
+    std::string title;
+    /// Label and value lines the CSV and HTML write above the table, so a saved table says what
+    /// it covers.
+    std::vector<std::array<std::string, 2>> context;
+    /// A column whose texts wrap in HTML (the headers then wrap too), so the table fits the width
+    /// of a page; -1: no text wraps.
+    int wrapColumn = -1;
 };
 
 /// Writes bytes as they are produced; false stops the writer (the sink failed or was cancelled).

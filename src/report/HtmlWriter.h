@@ -14,8 +14,11 @@ namespace evidor {
 /// the same bytes on every desktop.
 inline constexpr const char* kHtmlHeaderColour = "#D4D0C8";
 
-/// The grid as an HTML page, UTF-8 declared: one table 100 % wide with single borders, a row per
-/// grid row, the header cells bold on kHtmlHeaderColour, no line wrapping in any cell.
+/// The grid as an HTML page, UTF-8 declared, titled as the printout ("Linkora - evidor" in the
+/// language shown) unless the table names its own title, then also shown as a heading with the
+/// table's context below it: one table 100 % wide with single borders, a row per grid row, the
+/// header cells bold on kHtmlHeaderColour, no line wrapping in any cell but the table's wrapping
+/// column (the page then asks for A4 portrait).
 std::string htmlDocument(const GridTable& table);
 
 } // namespace evidor

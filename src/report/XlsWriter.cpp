@@ -5,6 +5,8 @@
 
 #include "TextEscape.h"
 
+#include "platform/Texts.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -326,7 +328,7 @@ std::vector<std::size_t> boundSheets(std::string& s, int sheets)
         put32(b, 0); // filled in when the sheet's place is known
         b += '\0';
         b += '\0';
-        b += shortString("Hárok" + std::to_string(i));
+        b += shortString(tx("Evidor", "Hárok") + std::to_string(i));
         offsetAt.push_back(s.size() + 4);
         record(s, 0x0085, b);
     }

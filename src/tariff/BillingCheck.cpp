@@ -3,8 +3,10 @@
 
 #include "tariff/BillingCheck.h"
 
+#include "platform/OncePrompts.h"
 #include "platform/Texts.h"
 #include "tariff/PeriodHost.h"
+#include "tariff/SviatkyRoka.h"
 #include "tariff/Tarifa.h"
 
 #include <algorithm>
@@ -78,6 +80,20 @@ std::string causesText(const std::vector<Cause>& causes)
     return joinedCauses(causes, "none reproduces the logged values", causeText);
 }
 
+namespace {
+
+// The meter bills a public holiday with the weekend band; whether the day is one tells a
+// missing line of the list from a day the meter took wrongly.
+bool isPublicHoliday(const CivilDate& day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day.day, day.month, day.year);
+    const std::vector<TSviatok> days = sviatkyRoka(day.year);
+    return std::any_of(days.begin(), days.end(), [&](const TSviatok& s) { return s.datum == text; });
+}
+
+} // namespace
+
 std::string causeLabel(const Cause& c)
 {
     const std::string day = causeDay(c);
@@ -85,13 +101,18 @@ std::string causeLabel(const Cause& c)
     switch (c.kind) {
     case Cause::Kind::LoginCorrection:
         return fillText(c.seconds < 0
-                            ? tx("Evidor", "korekcia prihlásenia Zdrzanie %1 s odpočítaná od dĺžky")
-                            : tx("Evidor", "korekcia prihlásenia Zdrzanie %1 s pripočítaná k dĺžke"),
+                            ? tx("Evidor", "korekcia prihlásenia %1 s odpočítaná od dĺžky spojenia")
+                            : tx("Evidor", "korekcia prihlásenia %1 s pripočítaná k dĺžke spojenia"),
                         {seconds});
     case Cause::Kind::HolidayMissing:
-        return fillText(tx("Evidor", "%1 účtovaný ako sviatok (v sviatky.dat chýba)"), {day});
+        return fillText(isPublicHoliday(c.day) ? tx("Evidor", "%1 je sviatok, ktorý chýba v zozname sviatkov")
+                                               : tx("Evidor", "%1 účtovaný ako sviatok, hoci ním nie je"),
+                        {day});
     case Cause::Kind::HolidayExtra:
-        return fillText(tx("Evidor", "%1 účtovaný ako pracovný deň (v sviatky.dat navyše)"), {day});
+        return fillText(isPublicHoliday(c.day)
+                            ? tx("Evidor", "%1 účtovaný ako pracovný deň, hoci je sviatok")
+                            : tx("Evidor", "%1 je v zozname sviatkov, hoci nie je sviatok"),
+                        {day});
     case Cause::Kind::OtherTariff:
         return fillText(tx("Evidor", "účtované podľa tarify %1"), {c.tariff});
     case Cause::Kind::WeekendAsWorkingDays:
@@ -109,7 +130,7 @@ std::string causeLabel(const Cause& c)
 
 std::string causesLabel(const std::vector<Cause>& causes)
 {
-    return joinedCauses(causes, tx("Evidor", "žiadna príčina nedáva zapísané hodnoty"), causeLabel);
+    return joinedCauses(causes, tx("Evidor", "príčinu sa nepodarilo určiť"), causeLabel);
 }
 
 std::string bandTimesLabel(const std::string& times)
@@ -153,6 +174,9 @@ TariffInUseCheck checkTariffInUse(const BillingPeriod& period, const RegionalSet
     LogPeriodHost host(period.programDir, period.tariff, log, period.rows, false);
     check.summary = computation.RunPeriodPass(host, rs);
     check.priced = check.summary.emptyPeriod || !computation.noData();
+    check.tariffRead = check.summary.emptyPeriod || computation.tariffRead();
+    check.holidaysRead = check.summary.emptyPeriod || computation.holidaysRead();
+    check.unfinished = !check.summary.emptyPeriod && check.tariffRead && computation.tariffUnfinished();
 
     std::map<int, std::string> bands;
     for (const ComputationBand& b : computation.workingBands())
@@ -181,6 +205,9 @@ BillingReport checkBilling(const BillingPeriod& period, const RegionalSettings& 
                            const CheckProgress& progress)
 {
     BillingReport report;
+    // The tariff in use is walked twice and the holiday list read once a tariff: each of their
+    // faults is told once.
+    OncePrompts once(prompts);
     report.tariffs = tariffFilesToCompare(period.programDir);
     // Without a tariff in use there is nothing to check against, only tariffs to compare.
     const bool inUse = !period.tariff.empty();
@@ -198,14 +225,14 @@ BillingReport checkBilling(const BillingPeriod& period, const RegionalSettings& 
             return progress(passesDone * rows + row - 1, total);
         };
     if (inUse) {
-        report.inUse = checkTariffInUse(period, rs, prompts, true, noStatistics(), step);
+        report.inUse = checkTariffInUse(period, rs, once, true, noStatistics(), step);
         if (report.inUse.summary.stopped) {
             report.stopped = true;
             return report;
         }
     }
     report.comparison =
-        compareTariffs(period.programDir, report.tariffs, *period.log, period.rows, rs, prompts, step);
+        compareTariffs(period.programDir, report.tariffs, *period.log, period.rows, rs, once, step);
     report.stopped = report.comparison.stopped;
     if (!report.stopped && progress)
         progress(total, total);

@@ -60,9 +60,9 @@ std::string causeText(const Cause& cause);
 /// The causes of one mismatch joined by "; ", or the text that says none reproduces the logged
 /// values.
 std::string causesText(const std::vector<Cause>& causes);
-/// The words a person reads for a cause, in the window and the table it saves: Slovak, marked for
-/// translation, and translated to exactly causeText's English, so an English window reads as the
-/// command line does. Script output keeps causeText whatever the language.
+/// The words a person paying the bill reads for a cause, in the window and the table it saves:
+/// Slovak, marked for translation, naming no setting or file; a holiday cause says whether the day
+/// is a public holiday. Script output keeps causeText whatever the language.
 std::string causeLabel(const Cause& cause);
 std::string causesLabel(const std::vector<Cause>& causes);
 
@@ -74,7 +74,8 @@ struct BilledMismatch
     WalkResult logged;
     WalkResult computed;
     std::vector<Cause> causes; ///< only when asked to explain; empty when none reproduces them
-    /// Logged minus computed price, hundredths of a crown: above 0 billed too much.
+    /// Logged minus computed price, hundredths of a crown: above 0 billed too much (the
+    /// direction of every difference the window shows).
     std::int64_t difference() const { return logged.total - computed.total; }
 };
 
@@ -97,6 +98,9 @@ struct TariffInUseCheck
     /// The tariff and the holiday list were read (or nothing was listed): the figures are the
     /// tariff's. Otherwise the pass compared against one impulse a connection.
     bool priced = false;
+    bool tariffRead = false;   ///< the tariff file was read
+    bool holidaysRead = false; ///< the holiday list was read
+    bool unfinished = false;   ///< read, but with no working-day band or no price (ImpulseComputation)
     std::vector<BilledMismatch> mismatches;
     std::vector<RoundingRow> rounding; ///< every band of the tariff, then any other values met
     std::int64_t overcharged = 0;      ///< sum of the positive differences, hundredths

@@ -3,6 +3,8 @@
 
 #include "tariff/Compare.h"
 
+#include "platform/OncePrompts.h"
+
 #include "tariff/ImpulseComputation.h"
 #include "tariff/PeriodHost.h"
 
@@ -16,7 +18,7 @@ std::vector<std::size_t> TariffComparison::cheapest() const
     if (connections == 0)
         return out;
     for (std::size_t i = 0; i < costs.size(); ++i) {
-        if (!costs[i].priced)
+        if (!costs[i].priced || costs[i].unfinished)
             continue;
         if (!out.empty() && costs[i].price > costs[out.front()].price)
             continue;
@@ -32,11 +34,12 @@ TariffComparison compareTariffs(const std::string& programDir, const std::vector
                                 IPrompts& prompts, const ImpulseComputation::PassProgress& progress)
 {
     TariffComparison c;
+    OncePrompts once(prompts);
     bool first = true;
     for (const std::string& name : tariffs) {
-        TariffCost cost{name, false, 0, 0};
+        TariffCost cost{name};
         WeekendValues weekend;
-        ImpulseComputation computation(prompts, noStatistics(), weekend);
+        ImpulseComputation computation(once, noStatistics(), weekend);
         computation.setConnectionObserver(
             [&](std::int32_t, std::int32_t k, const Instant&, const Instant&, const WalkResult& w) {
                 cost.impulses += w.impulses;
@@ -57,6 +60,8 @@ TariffComparison compareTariffs(const std::string& programDir, const std::vector
         }
         c.emptyPeriod = summary.emptyPeriod;
         cost.priced = summary.emptyPeriod || !computation.noData();
+        cost.read = summary.emptyPeriod || computation.tariffRead();
+        cost.unfinished = !summary.emptyPeriod && cost.read && computation.tariffUnfinished();
         c.costs.push_back(std::move(cost));
         first = false;
     }

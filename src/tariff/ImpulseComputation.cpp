@@ -93,6 +93,7 @@ bool ImpulseComputation::LoadComputationTariff(const std::string& programDir,
                                                const std::string& tariffFileName)
 {
     m_tariffName = tariffFileName;
+    m_tariffRead = false;
     if (tariffFileName.empty() && m_noTariffIsChosen) {
         m_noData = true;
         return false;
@@ -137,6 +138,7 @@ bool ImpulseComputation::LoadComputationTariff(const std::string& programDir,
             fillText(tx("Evidor", "Tarifa '%1' má pásma s chybným časom alebo hodnotou, výpočet ich "
                                   "vynechá: %2."),
                      {tariffFileName, joinList(skipped, 30)}));
+    m_tariffRead = true;
     return true;
 }
 
@@ -145,6 +147,7 @@ bool ImpulseComputation::LoadHolidayDates(const std::string& programDir, const R
     m_holidayDates.clear();
     m_holidayDays.clear();
     m_cachedDay = std::numeric_limits<std::int64_t>::min();
+    m_holidaysRead = false;
     const auto bytes = readWholeFile(sviatkyPath(programDir));
     if (!bytes) {
         m_prompts.message(tx(kSviatkyMissing));
@@ -166,7 +169,17 @@ bool ImpulseComputation::LoadHolidayDates(const std::string& programDir, const R
             tx("Evidor",
                "Zoznam sviatkov sviatky.dat má dátumy, ktoré nie sú dátumom, výpočet ich vynechá: %1."),
             {joinList(skipped, 10)}));
+    m_holidaysRead = true;
     return true;
+}
+
+bool ImpulseComputation::tariffUnfinished() const
+{
+    if (m_bands.empty())
+        return true;
+    const bool priced = std::any_of(m_bands.begin(), m_bands.end(),
+                                    [](const ComputationBand& b) { return b.cenaImpulzu > 0; });
+    return !priced && !(m_weekendNumber > 0 && m_weekend.cenaImpulzu > 0);
 }
 
 bool ImpulseComputation::takesWeekendBand(std::int64_t day) const

@@ -161,6 +161,12 @@ public:
     const ImpulseInForce& lastImpulse() const { return m_lastImpulse; }
 
     bool noData() const { return m_noData; }
+    /// Whether the last LoadComputationTariff and LoadHolidayDates read their files.
+    bool tariffRead() const { return m_tariffRead; }
+    bool holidaysRead() const { return m_holidaysRead; }
+    /// The tariff last read is not one a line is billed by yet: it has no working-day band, or
+    /// no band (weekend band included) has a price, as a fresh tariff or an empty file.
+    bool tariffUnfinished() const;
     std::int32_t priceInForce() const { return m_price; }
     std::int32_t lengthInForce() const { return m_length; }
     const std::vector<ComputationBand>& workingBands() const { return m_bands; }
@@ -203,6 +209,8 @@ private:
     int m_bandInForce =
         0; ///< file position of the band that gave the values in force, 0 if none of this tariff
     bool m_noData = false;
+    bool m_tariffRead = false;
+    bool m_holidaysRead = false;
     bool m_zeroReported = false;
     bool m_noTariffIsChosen = false;
 

@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "platform/NativePath.h"
+#include "platform/WholeFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -83,24 +84,42 @@ std::string sviatokDisplayLine(int year, int month, int day, std::string_view na
     return TSviatok{date, std::string(nazov)}.displayLine();
 }
 
+SviatkyReading readSviatky(const std::string& path)
+{
+    SviatkyReading r;
+    const WholeFile file = readFileBytes(path);
+    if (file) {
+        r.entries = parseSviatky(file.view());
+        return r;
+    }
+    // Only a name that is not there at all is missing; anything else (a folder, no permission, a
+    // link to nothing, a path that cannot be looked at) may be a file worth keeping.
+    std::error_code ec;
+    const auto native = pathFromUtf8(path);
+    const auto type = std::filesystem::symlink_status(native, ec).type();
+    r.state = type == std::filesystem::file_type::not_found ? SviatkyFile::Missing : SviatkyFile::Unreadable;
+    if (r.state == SviatkyFile::Missing)
+        r.problem = tx(kSviatkyMissing);
+    else if (std::filesystem::is_directory(native, ec))
+        r.problem =
+            fillText(tx("Evidor", "Zoznam sviatkov sa nedá prečítať: %1 je priečinok, nie súbor."), {path});
+    else if (*file.fault == ReadFault::NotAFile)
+        r.problem =
+            fillText(tx("Evidor", "Zoznam sviatkov sa nedá prečítať: %1 nie je obyčajný súbor."), {path});
+    else
+        r.problem =
+            fillText(tx("Evidor", "Zoznam sviatkov sa nedá prečítať zo súboru %1: %2."), {path, file.error});
+    return r;
+}
+
 std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts, SviatkyFile* state)
 {
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        if (state) {
-            // Only a name that is not there at all is missing; anything else (a folder, no
-            // permission, a path that cannot be looked at) may be a file worth keeping.
-            std::error_code ec;
-            const auto type = std::filesystem::symlink_status(pathFromUtf8(path), ec).type();
-            *state = type == std::filesystem::file_type::not_found ? SviatkyFile::Missing
-                                                                   : SviatkyFile::Unreadable;
-        }
-        prompts.message(tx(kSviatkyMissing));
-        return {};
-    }
+    SviatkyReading r = readSviatky(path);
     if (state)
-        *state = SviatkyFile::Read;
-    return parseSviatky(*bytes);
+        *state = r.state;
+    if (!r.problem.empty())
+        prompts.message(r.problem);
+    return std::move(r.entries);
 }
 
 bool UlozSviatky(const std::string& path, const std::vector<std::string>& displayLines, IPrompts& prompts)

@@ -48,8 +48,21 @@ enum class SviatkyFile
     Unreadable ///< it is there but cannot be read; it must not be replaced by what the editor holds
 };
 
-/// Reads the holiday list; a file that cannot be read shows "Neexistuje subor sviatky.dat" and
-/// gives an empty list. `state`, when given, tells why.
+/// What reading the holiday file gave, told to no one yet.
+struct SviatkyReading
+{
+    std::vector<TSviatok> entries;
+    SviatkyFile state = SviatkyFile::Read;
+    /// Why it could not be read, for the user: "Neexistuje subor sviatky.dat" for a missing file,
+    /// else what is wrong (a folder of that name, the system's reason). Empty when it was read.
+    std::string problem;
+};
+
+/// Reads the holiday list without showing anything.
+SviatkyReading readSviatky(const std::string& path);
+
+/// Reads the holiday list; a file that cannot be read shows why (readSviatky's `problem`) and
+/// gives an empty list. `state`, when given, tells whether it was read, missing or unreadable.
 std::vector<TSviatok> NacitajSviatky(const std::string& path, IPrompts& prompts,
                                      SviatkyFile* state = nullptr);
 

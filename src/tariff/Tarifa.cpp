@@ -196,7 +196,7 @@ std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& pr
 }
 
 bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, IPrompts& prompts,
-                std::ostream& errors)
+                std::ostream& errors, TarifaEdits edits)
 {
     const auto bytes = encodeTarifa(tarifa, bandCount);
     if (!bytes) {
@@ -209,7 +209,7 @@ bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, I
         // writing. Whatever failed, a tariff the user believes saved must not be lost silently.
         if (error->kind != WriteFault::WriteFailed)
             errors << kCannotOpenOutput << '\n';
-        prompts.message(tarifaWriteMessage(path, *error));
+        prompts.message(tarifaWriteMessage(path, *error, edits));
         return false;
     }
     return true;
@@ -220,11 +220,20 @@ std::optional<WriteError> VytvorTarifu(const std::string& path)
     return writeFileAtomically(path, kTarifaTemplate);
 }
 
-std::string tarifaWriteMessage(const std::string& path, const WriteError& error)
+std::string tarifaWriteMessage(const std::string& path, const WriteError& error, TarifaEdits edits)
 {
-    return fillText(
-        tx("Evidor", "Súbor s tarifou %1 sa nepodarilo zapísať: %2. Zmeny ostali v okne nastavení."),
-        {path, writeFaultReason(error)});
+    if (edits == TarifaEdits::KeptInEditor)
+        return fillText(
+            tx("Evidor", "Súbor s tarifou %1 sa nepodarilo zapísať: %2. Zmeny ostali v okne nastavení."),
+            {path, writeFaultReason(error)});
+    return fillText(tx("Evidor", "Súbor s tarifou %1 sa nepodarilo zapísať: %2."),
+                    {path, writeFaultReason(error)});
+}
+
+std::string tarifaCreateMessage(const std::string& path, const WriteError& error)
+{
+    return fillText(tx("Evidor", "Súbor s tarifou %1 sa nepodarilo vytvoriť: %2."),
+                    {path, writeFaultReason(error)});
 }
 
 void ZmazTarifu(const std::string& path)

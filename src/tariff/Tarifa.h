@@ -78,6 +78,13 @@ std::vector<std::string> ZoznamTarif(const std::string& dir);
 /// returned. More than MaxPasiem bands: the first MaxPasiem, and the user is told.
 std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& prompts);
 
+/// Whether a failed write leaves the user's edits where they can save them again.
+enum class TarifaEdits
+{
+    None,        ///< a tariff written by a tool: nothing of the user's is waiting
+    KeptInEditor ///< the settings dialog's tariff: the edits stay in the window after a failure
+};
+
 /// Writes the first `bandCount` bands of `tarifa` to `path`, replacing the file only once the new
 /// one is complete. A tariff the format cannot hold shows the "File Error" box. A file that
 /// cannot be written shows tarifaWriteMessage; when it could not even be opened for writing
@@ -85,13 +92,17 @@ std::optional<TarifaReading> NacitajTarifu(const std::string& path, IPrompts& pr
 /// to `errors`, as the meter's own tool wrote it. Either way the old file stays as it was.
 /// Returns whether the file was written.
 bool UlozTarifu(const std::string& path, const TTarifa& tarifa, int bandCount, IPrompts& prompts,
-                std::ostream& errors = std::cerr);
+                std::ostream& errors = std::cerr, TarifaEdits edits = TarifaEdits::None);
 
 /// Creates (or replaces) `path` with the template. Returns why it could not, nothing on success.
 std::optional<WriteError> VytvorTarifu(const std::string& path);
 
-/// The message of a tariff file that could not be written: names the file and the reason.
-std::string tarifaWriteMessage(const std::string& path, const WriteError& error);
+/// The message of a tariff file that could not be written: names the file and the reason, and
+/// with `KeptInEditor` says that the changes are still in the settings window.
+std::string tarifaWriteMessage(const std::string& path, const WriteError& error,
+                               TarifaEdits edits = TarifaEdits::None);
+/// The message of a new tariff file that could not be created: names the file and the reason.
+std::string tarifaCreateMessage(const std::string& path, const WriteError& error);
 
 /// Deletes `path`; a failure is ignored.
 void ZmazTarifu(const std::string& path);

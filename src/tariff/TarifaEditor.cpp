@@ -4,6 +4,7 @@
 #include "tariff/TarifaEditor.h"
 #include "platform/Texts.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1250.h"
 #include "platform/NativePath.h"
 
@@ -90,6 +91,25 @@ std::string badTariffName(std::string_view name)
     return {};
 }
 
+std::string tariffNameTooLong(const std::string& dir, std::string_view name)
+{
+    if (fileNameFits(dir, std::string(name) + ".tfa"))
+        return {};
+    // The most whole characters of this name that fit, so the number holds for what was typed.
+    std::size_t fitting = 0;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(name[i])), name.size() - i);
+        i += n;
+        ++characters;
+        if (fileNameFits(dir, std::string(name.substr(0, i)) + ".tfa"))
+            fitting = characters;
+    }
+    return fillText(tx("Evidor", "Názov tarify je príliš dlhý: má %1 znakov, v tomto priečinku môže mať "
+                                 "najviac %2 znakov."),
+                    {std::to_string(characters), std::to_string(fitting)});
+}
+
 TarifaEditor::TarifaEditor(std::string programDir, IPrompts& prompts)
     : m_programDir(std::move(programDir)), m_prompts(prompts)
 {
@@ -117,10 +137,16 @@ bool TarifaEditor::askToSave()
 {
     if (!m_loaded || !m_zmenena)
         return true;
-    if (m_prompts.messageBox(saveQuestion(m_loadedName), tx(kWarningCaption), IPrompts::Icon::Warning,
-                             IPrompts::Buttons::YesNo) != IPrompts::Answer::Yes)
+    switch (m_prompts.messageBox(saveQuestion(m_loadedName), tx(kWarningCaption), IPrompts::Icon::Warning,
+                                 IPrompts::Buttons::YesNoCancel)) {
+    case IPrompts::Answer::Yes:
+        return writeLoaded();
+    case IPrompts::Answer::No:
         return true;
-    return writeLoaded();
+    default:
+        // Only an explicit No drops the edits; anything else is no answer at all.
+        return false;
+    }
 }
 
 bool TarifaEditor::writeLoaded()
@@ -132,7 +158,7 @@ bool TarifaEditor::writeLoaded()
                                    {m_loadedName}));
         return false;
     }
-    return UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts);
+    return UlozTarifu(m_loadedPath, m_tarifa, bandCount(), m_prompts, std::cerr, TarifaEdits::KeptInEditor);
 }
 
 bool TarifaEditor::wellFormed() const
@@ -181,7 +207,18 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
         m_prompts.message(why);
         return std::nullopt;
     }
-    const std::string name = typed + ".tfa";
+    if (const std::string why = tariffNameTooLong(m_programDir, typed); !why.empty()) {
+        m_prompts.message(why);
+        return std::nullopt;
+    }
+    std::string name = typed + ".tfa";
+    // The meter's system ignores letter case in file names: a name that differs only in case
+    // names the file that is there.
+    for (const FolderEntry& e : listFolder(m_programDir))
+        if (equalIgnoringCaseCp1250(e.name, name)) {
+            name = e.name;
+            break;
+        }
     const std::string path = pathOf(name);
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(pathFromUtf8(path), ec)) &&
@@ -193,7 +230,7 @@ std::optional<int> TarifaEditor::create(const std::string& typed)
     if (m_loaded && path == m_loadedPath)
         m_zmenena = false;
     if (const auto error = VytvorTarifu(path)) {
-        m_prompts.message(tarifaWriteMessage(path, *error));
+        m_prompts.message(tarifaCreateMessage(path, *error));
         return std::nullopt;
     }
     if (!std::filesystem::is_regular_file(pathFromUtf8(path), ec)) {

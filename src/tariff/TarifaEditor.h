@@ -46,9 +46,10 @@ public:
     bool tarifaZmenena() const { return m_zmenena; }
     void markChanged() { m_zmenena = true; }
 
-    /// The save question while the loaded tariff is marked changed; Yes writes it. The flag stays.
-    /// False when Yes was answered and the tariff could not be written (the user has been told):
-    /// the edits must then stay where they are.
+    /// The save question while the loaded tariff is marked changed: Yes writes it, No goes on
+    /// without it; either way the flag stays. False when the user cancelled the question (Cancel,
+    /// Escape, the close box) or answered Yes and the tariff could not be written (the user has
+    /// been told): the switch must then not happen, and the loaded tariff stays with its edits.
     bool askToSave();
     /// Loads list entry `index` with a fresh band table and clears the changed flag. A file that
     /// cannot be read (the user has been told) loses its entry; returns false then.
@@ -60,9 +61,12 @@ public:
     /// Drops the band table (the dialog is closing).
     void release();
 
-    /// A new tariff file from the name typed into the list's field: checks the name, asks before
-    /// replacing an existing file, creates the file from the template and lists it. Returns the
-    /// entry to choose, or nothing when no file was created (the user has been told why).
+    /// A new tariff file from the name typed into the list's field: checks the name (a file name
+    /// the folder can hold, see badTariffName), asks before replacing an existing file, creates
+    /// the file from the template and lists it. A file whose name differs only in letter case is
+    /// the same file on the meter's system: it is the one asked about and replaced, under its own
+    /// name. Returns the entry to choose, or nothing when no file was created (the user has been
+    /// told why).
     std::optional<int> create(const std::string& typed);
     /// Deletes the loaded tariff's file and its entry, and drops its unsaved changes, so nothing
     /// writes it back. Returns the index the entry had, or -1.
@@ -120,8 +124,13 @@ std::string firstNameCharOutsideCodePage(std::string_view name);
 /// cannot hold, or that Windows-1250, the meter's code page, cannot); empty when it can.
 std::string badTariffName(std::string_view name);
 
+/// Why a tariff named `name` cannot be created in `dir` because its file name would be too long
+/// for the folder (with room for the temporary file of the atomic write): names the most
+/// characters the name may have there. Empty when it fits.
+std::string tariffNameTooLong(const std::string& dir, std::string_view name);
+
 /// Texts the editor shows.
-inline constexpr const char* kNoTariffFiles = "neexistuje subor s tarifou *.tfa";
+inline constexpr const char* kNoTariffFiles = EVIDOR_TR("Evidor", "neexistuje subor s tarifou *.tfa");
 inline constexpr const char* kTooManyBands = EVIDOR_TR("Evidor", "30 pasiem ti nestaci ?!");
 inline constexpr const char* kWeekendLast = EVIDOR_TR("Evidor", "Víkendové pámo musí byť posledné");
 inline constexpr const char* kWeekendLastCaption = EVIDOR_TR("Evidor", "Info");

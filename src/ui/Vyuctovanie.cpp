@@ -6,6 +6,7 @@
 #include "platform/Texts.h"
 #include "report/ExportFile.h"
 #include "report/MismatchTable.h"
+#include "stats/Period.h"
 #include "widgets/Contrast.h"
 #include "widgets/FilenameEdit.h"
 #include "widgets/SaveDialog.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,7 +51,13 @@ void fitColumns(StringGrid* grid, int rows, int columns)
         grid->widenColumnToFit(c);
 }
 
-// A small table shows all its rows (up to `most`) and all its columns without scrolling.
+// Two small tables side by side, with the buttons below, must leave a 1024 pixels wide screen
+// room: wider contents (a long tariff name) scroll instead.
+constexpr int kWidestSmallTable = 470;
+constexpr int kNarrowestName = 160;
+
+// A small table shows all its rows (up to `most`) and its columns without scrolling, as far as
+// kWidestSmallTable allows.
 void fitSmallTable(StringGrid* grid, int rows, int most)
 {
     const int columns = grid->gridModel()->columnCount();
@@ -59,10 +67,20 @@ void fitSmallTable(StringGrid* grid, int rows, int most)
     int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < columns; ++c)
         width += grid->columnWidth(c);
-    grid->setMinimumWidth(width);
+    // The first column names the row (a tariff, a band): a long name is shortened in its middle so
+    // the figures beside it stay in view.
+    if (width > kWidestSmallTable && columns > 0) {
+        const int first = grid->columnWidth(0);
+        const int narrower = std::max(kNarrowestName, first - (width - kWidestSmallTable));
+        grid->setColumnWidth(0, narrower);
+        width -= first - narrower;
+    }
+    grid->setTextElideMode(Qt::ElideMiddle);
+    grid->setMinimumWidth(std::min(width, kWidestSmallTable));
     const int shown = std::clamp(rows, 1, most);
+    const int scrollBar = width > kWidestSmallTable ? grid->horizontalScrollBar()->sizeHint().height() : 0;
     grid->setFixedHeight(2 * grid->frameWidth() + grid->horizontalHeader()->height() +
-                         shown * grid->verticalHeader()->defaultSectionSize() + 2);
+                         shown * grid->verticalHeader()->defaultSectionSize() + 2 + scrollBar);
 }
 
 QLabel* value(QWidget* parent, const char* name)
@@ -128,7 +146,11 @@ void TfVyuctovanie::buildForm()
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-    resize(1060, 720);
+    // As large as the tables like, but never beyond the screen (1024 by 768 must do).
+    QSize size(1060, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+    resize(size);
 
     auto* layout = new QVBoxLayout(this);
 
@@ -141,7 +163,9 @@ void TfVyuctovanie::buildForm()
     top->addWidget(tarifaLabel);
     cbTarifa = new QComboBox(this);
     cbTarifa->setObjectName(QStringLiteral("cbTarifa"));
-    cbTarifa->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A long tariff name must not widen the window beyond the screen; the list shows it whole.
+    cbTarifa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbTarifa->setMinimumContentsLength(24);
     tarifaLabel->setBuddy(cbTarifa);
     connect(cbTarifa, &QComboBox::activated, this, [this] { cbTarifaChange(); });
     top->addWidget(cbTarifa);
@@ -194,6 +218,12 @@ void TfVyuctovanie::buildForm()
     connect(sgNezhody, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { sgNezhodyDblClick(index.row() + 1); });
     ml->addWidget(sgNezhody);
+    // This modal window covers the main window's grid: it says which row became current there.
+    lVybrane = new QLabel(mismatches);
+    lVybrane->setObjectName(QStringLiteral("lVybrane"));
+    lVybrane->setWordWrap(true);
+    lVybrane->setText(tr("Dvojklik alebo Enter na spojení ho vyberie v hlavnom okne."));
+    ml->addWidget(lVybrane);
     layout->addWidget(mismatches, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -203,7 +233,7 @@ void TfVyuctovanie::buildForm()
     sgTarify = new StringGrid(tariffs);
     sgTarify->setObjectName(QStringLiteral("sgTarify"));
     sgTarify->setAccessibleName(tariffs->title().trimmed());
-    sgTarify->setTitles({tr("Tarifa"), tr("Impulzy"), tr("Cena"), tr("Rozdiel"), QString()});
+    sgTarify->setTitles({tr("Tarifa"), tr("Impulzy"), tr("Cena"), tr("Účtované navyše"), QString()});
     sgTarify->horizontalHeader()->setStretchLastSection(true);
     tl->addWidget(sgTarify);
     bottom->addWidget(tariffs, 1);
@@ -319,6 +349,10 @@ void TfVyuctovanie::finish()
     m_report = std::move(work->report);
     m_texts = work->prompts.texts();
     showReport();
+    // The results take the keys: Space or Enter must not reach "Zavrieť" or another button.
+    sgNezhody->setFocus(Qt::OtherFocusReason);
+    if (!m_report.inUse.mismatches.empty())
+        sgNezhody->setCurrentCell(0, 1);
 }
 
 void TfVyuctovanie::waitForCheck()
@@ -335,6 +369,7 @@ void TfVyuctovanie::clearReport()
         l->clear();
     lSpravy->clear();
     lSpravy->hide();
+    lVybrane->setText(tr("Dvojklik alebo Enter na spojení ho vyberie v hlavnom okne."));
     sgNezhody->resetRows(0, {});
     sgTarify->resetRows(0, {});
     sgZaokruhlenie->resetRows(0, {});
@@ -360,14 +395,22 @@ void TfVyuctovanie::showReport()
                       : tr("Nie je zvolená tarifa, podľa ktorej vám operátor účtuje linku: vyberte ju "
                            "v zozname Tarifa hore. Dovtedy sa spojenia dajú len porovnať podľa každej "
                            "tarify."));
-    else if (!inUse.priced)
-        notes << tr("Tarifa %1 alebo zoznam sviatkov sa nedali prečítať: spojenia sa nedajú "
-                    "skontrolovať.")
+    else if (!inUse.tariffRead)
+        notes
+            << tr("Tarifa %1 sa nedala prečítať: spojenia sa nedajú skontrolovať.").arg(qs(m_period.tariff));
+    else if (!inUse.holidaysRead)
+        notes << tr("Bez zoznamu sviatkov sa spojenia nedajú skontrolovať ani porovnať podľa tarify.");
+    else if (inUse.unfinished)
+        notes << tr("Tarifa %1 je neúplná (nemá pásmo pracovného dňa alebo nemá nikde cenu): "
+                    "doplňte ju v okne Nastavenie na stránke Tarify.")
                      .arg(qs(m_period.tariff));
     if (m_report.tariffs.empty())
         notes << tr("V adresári programu nie je žiadny súbor tarify (*.tfa) na porovnanie.");
+    // The files' own words first: what is wrong, then what it means for the check.
+    QStringList said;
     for (const std::string& t : m_texts)
-        notes << qs(t);
+        said << qs(t);
+    notes = said + notes;
     lSpravy->setText(notes.join(QLatin1Char('\n')));
     lSpravy->setVisible(!notes.isEmpty());
 
@@ -397,29 +440,31 @@ void TfVyuctovanie::showReport()
     fitColumns(sgNezhody, mismatches, static_cast<int>(widths.size()));
     sgNezhody->verticalHeader()->setSectionResizeMode(
         mismatches <= kMostRowsMeasured ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
-    bUlozCsv->setEnabled(true);
-    bUlozHtml->setEnabled(true);
+    // Without a tariff to check against a saved table would be empty and say nothing.
+    bUlozCsv->setEnabled(checked);
+    bUlozHtml->setEnabled(checked);
 
     // The period under every tariff, beside what the meter logged.
     const TariffComparison& c = m_report.comparison;
+    auto count = [&rs](std::int64_t n) { return qs(formatNumber(static_cast<double>(n), 0, rs)); };
     const auto cheapest = c.cheapest();
     std::vector<std::array<QString, 5>> rows;
     for (std::size_t i = 0; i < c.costs.size(); ++i) {
         const TariffCost& t = c.costs[i];
         const bool mark = std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end();
         if (!t.priced)
-            rows.push_back({qs(t.tariff), {}, {}, {}, tr("nedá sa prečítať")});
+            rows.push_back(
+                {qs(t.tariff), {}, {}, {}, t.read ? tr("bez zoznamu sviatkov") : tr("nedá sa prečítať")});
         else
-            rows.push_back({qs(t.tariff), qs(std::to_string(t.impulses)), qs(crownsText(t.price, rs)),
-                            qs(crownsText(t.price - c.loggedPrice, rs, true)),
-                            mark ? tr("najlacnejšia") : QString()});
+            rows.push_back({qs(t.tariff), count(t.impulses), qs(crownsText(t.price, rs)),
+                            qs(crownsText(c.billedAbove(t), rs, true)),
+                            t.unfinished ? tr("neúplná")
+                            : mark       ? tr("najlacnejšia")
+                                         : QString()});
     }
     if (!c.costs.empty())
-        rows.push_back({tr("podľa merača"),
-                        qs(std::to_string(c.loggedImpulses)),
-                        qs(crownsText(c.loggedPrice, rs)),
-                        {},
-                        {}});
+        rows.push_back(
+            {tr("podľa merača"), count(c.loggedImpulses), qs(crownsText(c.loggedPrice, rs)), {}, {}});
     sgTarify->resetRows(static_cast<int>(rows.size()), [rows](int row, int column) {
         return static_cast<std::size_t>(row) <= rows.size()
                    ? rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column)]
@@ -445,7 +490,12 @@ void TfVyuctovanie::sgNezhodyDblClick(int row)
 {
     if (running() || row < 1 || static_cast<std::size_t>(row) > m_report.inUse.mismatches.size())
         return;
-    m_host.makeRowCurrent(m_report.inUse.mismatches[static_cast<std::size_t>(row - 1)].row);
+    const BilledMismatch& m = m_report.inUse.mismatches[static_cast<std::size_t>(row - 1)];
+    m_host.makeRowCurrent(m.row);
+    lVybrane->setText(tr("V hlavnom okne je vybrané spojenie %1, riadok %2 tabuľky; uvidíte ho po zatvorení "
+                         "tohto okna.")
+                          .arg(qs(gridCell(*m_period.log, m.record, 0, m_host.regional())))
+                          .arg(m.row));
 }
 
 void TfVyuctovanie::fillTariffs()
@@ -499,7 +549,9 @@ void TfVyuctovanie::saveMismatches(bool html)
     const std::string path = dialog.FileName.toStdString();
     const ExportOutcome outcome =
         exportGrid(html ? ExportFormat::Html : ExportFormat::Csv,
-                   mismatchTable(*m_period.log, m_report.inUse.mismatches, m_host.regional()), path);
+                   mismatchDocument(*m_period.log, m_report.inUse, m_host.periodCaption(), m_period.tariff,
+                                    m_host.regional(), html ? MismatchCells::Shown : MismatchCells::Numbers),
+                   path);
     if (outcome.error)
         m_host.prompts().message(exportErrorMessage(path, *outcome.error));
 }

@@ -48,6 +48,7 @@ public:
     QLabel* lMenej = nullptr;         ///< billed too little, in all
     QLabel* lSpravy = nullptr;        ///< what the files lack, or that the check was cancelled
     StringGrid* sgNezhody = nullptr;
+    QLabel* lVybrane = nullptr; ///< which row of the main window a double click selected
     StringGrid* sgTarify = nullptr;
     StringGrid* sgZaokruhlenie = nullptr;
     QProgressBar* pbPriebeh = nullptr;

@@ -16,7 +16,8 @@ namespace evidor {
 
 /// A font dialog that remembers the font last chosen in it and starts from that: face, size,
 /// colour and style, with no size limits. The asking goes through `ask`, a real dialog unless
-/// replaced (tests answer it).
+/// replaced (tests answer it). Confirmed without a change, the real dialog gives back exactly the
+/// font it started from; Enter confirms it and Escape cancels it, wherever the focus is.
 class FontDialog : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,11 @@ public:
 
     /// The Qt font that shows a choice (Qt substitutes a face that is not installed).
     static QFont toQFont(const TFontChoice& font);
+    /// The style of an installed `family` that draws the weight and slant asked for, whatever the
+    /// family calls it ("Book", "Roman", ...); empty for a family with no styles.
+    static QString matchingStyle(const QString& family, bool bold, bool italic);
+    /// A font's family without the foundry Qt's dialog may add to it ("URW Gothic [urw]").
+    static QString familyName(const QFont& font);
 
 private:
     std::optional<TFontChoice> askWithDialog(const TFontChoice& start);

@@ -4,7 +4,9 @@
 #include "QtPrompts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace evidor {
 
@@ -16,12 +18,37 @@ QWidget* owner()
                                              : QApplication::activeWindow();
 }
 
+// The box's text as plain text, its long words shortened for the font the box shows it in.
+void setText(QMessageBox& box, const std::string& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QtPrompts::elideLongWords(QString::fromStdString(text), box.font()));
+}
+
 } // namespace
+
+QString QtPrompts::elideLongWords(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(done, m.capturedStart() - done);
+        const QString w = m.captured();
+        out += metrics.horizontalAdvance(w) > width ? metrics.elidedText(w, Qt::ElideMiddle, width) : w;
+        done = m.capturedEnd();
+    }
+    out += text.mid(done);
+    return out;
+}
 
 void QtPrompts::message(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
-                    QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(), QMessageBox::Ok,
+                    owner());
+    setText(box, text);
     box.exec();
 }
 
@@ -50,7 +77,10 @@ IPrompts::Answer QtPrompts::messageBox(const std::string& text, const std::strin
         set = QMessageBox::Ok | QMessageBox::Cancel;
     else if (buttons == Buttons::YesNo)
         set = QMessageBox::Yes | QMessageBox::No;
-    QMessageBox box(qicon, QString::fromStdString(caption), QString::fromStdString(text), set, owner());
+    else if (buttons == Buttons::YesNoCancel)
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; // Escape is Cancel
+    QMessageBox box(qicon, QString::fromStdString(caption), QString(), set, owner());
+    setText(box, text);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return Answer::Cancel;

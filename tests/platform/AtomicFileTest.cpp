@@ -50,6 +50,28 @@ TEST(AtomicFileTest, FailureLeavesTheOldFileAndSaysWhy)
     EXPECT_TRUE(fs::is_directory(dir.file("folder")));
 }
 
+// A name too long for the folder is said to be that, not a folder that cannot be written; and
+// fileNameFits tells it beforehand, with room for the temporary file's name.
+TEST(AtomicFileTest, ANameTooLongIsSaidToBeToo)
+{
+    test::TempDir dir;
+    std::string longest;
+    for (std::size_t n = 1; n < 400; ++n)
+        if (fileNameFits(dir.path(), std::string(n, 'd')))
+            longest.assign(n, 'd');
+    ASSERT_FALSE(longest.empty());
+    EXPECT_FALSE(writeFileAtomically(dir.file(longest), "x").has_value());
+    EXPECT_EQ(dir.read(longest), "x");
+#ifndef _WIN32
+    // Windows' limits are the whole path's too, which Wine does not hold to.
+    EXPECT_EQ(longest.size(), 255u - 8u); // ".", the name, ".XXXXXX"
+    const auto err = writeFileAtomically(dir.file(longest + "d"), "x");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->kind, WriteFault::NameTooLong);
+    EXPECT_EQ(writeFaultReason(*err).rfind("názov súboru je príliš dlhý (", 0), 0u) << writeFaultReason(*err);
+#endif
+}
+
 TEST(AtomicFileTest, ReasonsAreInSlovakBeforeTheSystemsOwn)
 {
     test::TempDir dir;

@@ -42,7 +42,7 @@ public:
             answers.pop_front();
             return a;
         }
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }
     void beep() override { events.push_back("beep"); }
     void toneBeep(int, int) override { events.push_back("tone"); }

@@ -140,7 +140,12 @@ TEST(SviatkyReadStateTest, TellsAMissingFileFromOneThatCannotBeRead)
     std::filesystem::create_directory(dir.file("sviatky.dat")); // there, but no file to read
     EXPECT_TRUE(NacitajSviatky(dir.file("sviatky.dat"), prompts, &state).empty());
     EXPECT_EQ(state, SviatkyFile::Unreadable);
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{kSviatkyMissing, kSviatkyMissing}));
+    // Only the missing one is said to be missing; the folder is said to be a folder.
+    EXPECT_EQ(prompts.texts(),
+              (std::vector<std::string>{kSviatkyMissing,
+                                        "Zoznam sviatkov sa nedá prečítať: " + dir.file("sviatky.dat") +
+                                            " je priečinok, nie súbor."}));
+    EXPECT_EQ(readSviatky(dir.file("sviatky.dat")).problem, prompts.texts()[1]);
 
     dir.write("ok.dat", "01.01.2001   Nov\xfd rok\r\n");
     EXPECT_EQ(NacitajSviatky(dir.file("ok.dat"), prompts, &state).size(), 1u);

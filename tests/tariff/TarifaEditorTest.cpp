@@ -4,12 +4,14 @@
 #include "tariff/TarifaEditor.h"
 
 #include "SampleData.h"
+#include "platform/NativePath.h"
 
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -207,6 +209,7 @@ TEST(TarifaEditorTest, AFailedYesKeepsTheEditsWhereTheyAre)
     ASSERT_EQ(e.prompts.shown.size(), 2u);
     EXPECT_NE(e.prompts.shown[1].text.find(e.dir.file("a.tfa")), std::string::npos);
     EXPECT_NE(e.prompts.shown[1].text.find("iba na čítanie"), std::string::npos);
+    EXPECT_NE(e.prompts.shown[1].text.find("Zmeny ostali v okne nastavení."), std::string::npos);
     EXPECT_TRUE(e.editor.tarifaZmenena());
     EXPECT_EQ(e.dir.read("a.tfa"), kTarifaTemplate);
     fs::permissions(e.dir.file("a.tfa"), fs::perms::owner_all);
@@ -222,11 +225,62 @@ TEST(TarifaEditorTest, ReplacingAReadOnlyFileIsRefusedAndSaidSo)
     fs::permissions(e.dir.file("b.tfa"), fs::perms::owner_read);
     EXPECT_EQ(e.editor.create("b"), std::nullopt); // Yes to the replace question
     ASSERT_EQ(e.prompts.shown.size(), 2u);
-    EXPECT_NE(e.prompts.shown[1].text.find(e.dir.file("b.tfa")), std::string::npos);
+    EXPECT_EQ(e.prompts.shown[1].text.rfind(
+                  "Súbor s tarifou " + e.dir.file("b.tfa") + " sa nepodarilo vytvoriť: ", 0),
+              0u);
+    EXPECT_EQ(e.prompts.shown[1].text.find("Zmeny ostali"), std::string::npos); // nothing was changed
     EXPECT_EQ(e.dir.read("b.tfa"), "old");
     EXPECT_EQ(e.editor.list().size(), 1u);
     fs::permissions(e.dir.file("b.tfa"), fs::perms::owner_all);
 }
+
+TEST(TarifaEditorTest, CancellingTheSaveQuestionKeepsTheEditsAndWritesNothing)
+{
+    Editor e;
+    e.editor.setPopis("zmenená", true);
+    e.prompts.answers = {IPrompts::Answer::Cancel};
+    EXPECT_FALSE(e.editor.askToSave());
+    EXPECT_EQ(e.prompts.shown.at(0).buttons, IPrompts::Buttons::YesNoCancel);
+    EXPECT_TRUE(e.editor.tarifaZmenena());
+    EXPECT_EQ(e.editor.popis(), "zmenená");
+    EXPECT_EQ(e.dir.read("a.tfa"), kTarifaTemplate);
+    e.prompts.answers = {IPrompts::Answer::No};
+    EXPECT_TRUE(e.editor.askToSave());
+    EXPECT_EQ(e.dir.read("a.tfa"), kTarifaTemplate);
+}
+
+TEST(TarifaEditorTest, ANameInAnotherLetterCaseIsTheFileThatIsThere)
+{
+    Editor e;
+    e.dir.write("Volný Internet.tfa", "old");
+    e.editor.fillList();
+    e.prompts.answers = {IPrompts::Answer::Yes};
+    const auto entry = e.editor.create("VOLNÝ INTERNET");
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(e.prompts.shown.at(0).text, replaceQuestion("Volný Internet.tfa"));
+    EXPECT_EQ(e.editor.list().at(static_cast<std::size_t>(*entry)), "Volný Internet.tfa");
+    EXPECT_EQ(e.dir.read("Volný Internet.tfa"), kTarifaTemplate);
+    std::vector<std::string> names;
+    for (const FolderEntry& f : listFolder(e.dir.path()))
+        names.push_back(f.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Volný Internet.tfa", "a.tfa"}));
+}
+
+#ifndef _WIN32
+// Linux: 255 bytes a file name, less ".tfa" and the temporary's "." and ".XXXXXX".
+TEST(TarifaEditorTest, ANameTooLongForTheFolderNamesTheLimit)
+{
+    Editor e;
+    EXPECT_EQ(tariffNameTooLong(e.dir.path(), std::string(243, 'n')), "");
+    EXPECT_EQ(tariffNameTooLong(e.dir.path(), std::string(244, 'n')),
+              "Názov tarify je príliš dlhý: má 244 znakov, v tomto priečinku môže mať najviac 243 znakov.");
+    e.prompts.shown.clear();
+    EXPECT_EQ(e.editor.create(std::string(260, 'n')), std::nullopt);
+    EXPECT_EQ(e.prompts.texts(),
+              std::vector<std::string>{tariffNameTooLong(e.dir.path(), std::string(260, 'n'))});
+}
+#endif
 
 // Every sequence of the editor's operations that the page can make saves a tariff that reads
 // back exactly as the editor holds it: the same description and the same bands, in order.

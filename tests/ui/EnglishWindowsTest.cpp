@@ -7,6 +7,7 @@
 #include "draw/Translation.h"
 #include "platform/FileHive.h"
 #include "platform/Texts.h"
+#include "report/ExportFile.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "ui/About.h"
@@ -164,7 +165,20 @@ TEST(EnglishWindowsTest, NoWindowShowsASlovakText)
             mismatchTitles << billing.sgNezhody->cell(c, 0);
         EXPECT_EQ(mismatchTitles.join(u'|').toStdString(),
                   "Date and time|Duration|Logged impulses|Logged price|"
-                  "Computed impulses|Computed price|Difference|Causes");
+                  "Computed impulses|Computed price|Billed extra|Causes");
+        EXPECT_TRUE(billing.windowTitle().startsWith(QStringLiteral("Billing check - ")));
+        // The exports name their sheet and their page as the English printout does.
+        GridTable table;
+        table.rows = 2;
+        table.columns = 1;
+        table.cell = [](int, int) { return std::string("x"); };
+        const std::string xls = exportBytes(ExportFormat::Xls, table);
+        EXPECT_NE(xls.find(std::string("\x06\x00Sheet1", 8)), std::string::npos);
+        EXPECT_EQ(xls.find("H\xE1rok"), std::string::npos);
+        const std::string title = translateText("Linkora - evidor").toStdString();
+        EXPECT_EQ(title, "Linkora - connection log");
+        EXPECT_NE(exportBytes(ExportFormat::Html, table).find("<title>" + title + "</title>"),
+                  std::string::npos);
         TOPrograme about;
         expectEnglish(&about, slovak);
         expectEnglish(fMain.AdvGridPrintSettingsDialog1, slovak);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the check of billing's window on a program directory, offscreen: the window filled,
 // with the main window on a month (0 = the whole year) of a day's year, and with --working the
-// window while its work runs (progress bar and "Zrušiť"). The pictures in docs/ are made with it
-// (tools/billing-pictures).
+// window while its work runs (progress bar and "Zrušiť"), and with --screen WxH the window as a
+// screen of that size holds it (a title bar and a task bar take 60 pixels of the height; the
+// window's least size is printed), and with --html OUT.html its table saved as HTML, to print. The pictures
+// in docs/ are made with it (tools/billing-pictures).
 #include "PictureApp.h"
 #include "ui/Vyuctovanie.h"
 
@@ -17,11 +19,30 @@
 int main(int argc, char** argv)
 {
     evidor::PictureApp app(argc, argv);
-    const bool working = argc > 1 && std::strcmp(argv[1], "--working") == 0;
-    char** args = argv + (working ? 1 : 0);
-    if (argc - (working ? 1 : 0) < 7) {
-        std::cerr << "usage: evidor-billing-shot [--working] PROGRAM_DIR OUT.png TARIFF ZDRZANIE YYYY-MM-DD "
-                     "MONTH\n";
+    int skip = 0;
+    bool working = false;
+    QSize screen;
+    QString html;
+    while (argc - skip > 1 && argv[1 + skip][0] == '-') {
+        if (std::strcmp(argv[1 + skip], "--working") == 0) {
+            working = true;
+            ++skip;
+        } else if (std::strcmp(argv[1 + skip], "--screen") == 0 && argc - skip > 2) {
+            const QStringList wh = QString::fromLatin1(argv[2 + skip]).split(QLatin1Char('x'));
+            screen = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt() - 60) : QSize();
+            skip += 2;
+        } else if (std::strcmp(argv[1 + skip], "--html") == 0 && argc - skip > 2) {
+            html = QString::fromLocal8Bit(argv[2 + skip]);
+            skip += 2;
+        } else {
+            break;
+        }
+    }
+    char** args = argv + skip;
+    if (argc - skip < 7) {
+        std::cerr << "usage: evidor-billing-shot [--working] [--screen WxH] [--html OUT.html] PROGRAM_DIR "
+                     "OUT.png TARIFF ZDRZANIE "
+                     "YYYY-MM-DD MONTH\n";
         return 2;
     }
     evidor::MainContext ctx = app.mainContext(args[1]);
@@ -54,6 +75,17 @@ int main(int argc, char** argv)
     // The tables' new sizes reach the window's layout over a few rounds of events.
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+    if (screen.isValid()) {
+        const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+        std::cerr << "least size " << least.width() << "x" << least.height() << '\n';
+        w.resize(screen);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    if (!html.isEmpty()) {
+        w.saveChooser = [html](const QString&, const QString&) { return html; };
+        w.bUlozHtmlClick();
+    }
     const bool saved = w.grab().save(QString::fromLocal8Bit(args[2]));
     w.close();
     if (!saved) {

@@ -57,7 +57,8 @@ void writeJson(const TariffComparison& c, const std::vector<std::size_t>& cheape
             json.member("impulses", t.impulses)
                 .member("price", t.price)
                 .member("difference", t.price - c.loggedPrice)
-                .member("cheapest", std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end());
+                .member("cheapest", std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end())
+                .member("unfinished", t.unfinished);
         json.endObject();
     }
     json.endArray().key("logged").beginObject();
@@ -95,14 +96,15 @@ int compare(CliRun& run)
         const TariffCost& t = c.costs[i];
         allPriced = allPriced && t.priced;
         const bool mark = std::find(cheapest.begin(), cheapest.end(), i) != cheapest.end();
+        const std::string word = t.unfinished ? "unfinished" : mark ? "cheapest" : "";
         if (!t.priced)
             table.push_back({t.tariff, "", "", "", "cannot be read"});
         else if (csv)
             table.push_back({t.tariff, std::to_string(t.impulses), csvCrowns(t.price),
-                             csvCrowns(t.price - c.loggedPrice), mark ? "cheapest" : ""});
+                             csvCrowns(t.price - c.loggedPrice), word});
         else
             table.push_back({t.tariff, std::to_string(t.impulses), crownsText(t.price, rs),
-                             crownsText(t.price - c.loggedPrice, rs, true), mark ? "cheapest" : ""});
+                             crownsText(t.price - c.loggedPrice, rs, true), word});
     }
     table.push_back({"logged", std::to_string(c.loggedImpulses),
                      csv ? csvCrowns(c.loggedPrice) : crownsText(c.loggedPrice, rs), "", ""});
@@ -141,12 +143,14 @@ Command compareCommand()
     return {.name = "compare",
             .help = "re-rates every connection of the period under each tariff, with the same\n"
                     "holidays, and prints a table: tariff, impulses, price, difference from what the\n"
-                    "meter logged for the same connections, and \"cheapest\" beside the cheapest; a last\n"
-                    "line \"logged\" holds the meter's own figures",
-            .jsonHelp = "an object: \"tariffs\", a list of objects \"tariff\", \"priced\" (false when\n"
-                        "the tariff or the holidays cannot be read, then nothing more), \"impulses\",\n"
-                        "\"price\", \"difference\", \"cheapest\" (true or false); \"logged\", an object\n"
-                        "\"impulses\", \"price\"",
+                    "meter logged for the same connections, and \"cheapest\" beside the cheapest; a tariff\n"
+                    "with no working-day band or no price anywhere is \"unfinished\", never the\n"
+                    "cheapest; a last line \"logged\" holds the meter's own figures",
+            .jsonHelp =
+                "an object: \"tariffs\", a list of objects \"tariff\", \"priced\" (false when\n"
+                "the tariff or the holidays cannot be read, then nothing more), \"impulses\",\n"
+                "\"price\", \"difference\", \"cheapest\", \"unfinished\" (true or false); \"logged\",\n"
+                "an object \"impulses\", \"price\"",
             .options = {"--format"},
             .severalTariffs = true,
             .check = checkCompare,

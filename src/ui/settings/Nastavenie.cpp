@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace evidor {
@@ -141,29 +142,41 @@ void TfNastavenie::buildSviatky()
     eSviatok->setMaxLength(49); // a Windows-1250 character is one byte of the file
     GroupBox3->findChild<QLabel*>(QStringLiteral("Label20"))->setBuddy(eSviatok);
     lbSviatky->setAccessibleName(GroupBox3->title().trimmed());
-    label(GroupBox3, "Label21", tr("Dátum sviatku :"), 344, 74);
+    label(GroupBox3, "Label21", tr("Dátum sviatku :"), 344, 70);
     MonthCalendar1 = named(new QCalendarWidget(GroupBox3), "MonthCalendar1");
-    MonthCalendar1->setGeometry(344, 92, 207, 182);
+    MonthCalendar1->setGeometry(344, 86, 207, 180);
     MonthCalendar1->setSelectedDate(QDate(2000, 5, 21));
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     GroupBox3->findChild<QLabel*>(QStringLiteral("Label21"))->setBuddy(MonthCalendar1);
     bPridatSviatok = named(new QPushButton(tr("Pridať sviatok"), GroupBox3), "bPridatSviatok");
-    bPridatSviatok->setGeometry(344, 282, 100, 25);
+    bPridatSviatok->setGeometry(344, 271, 100, 25);
     bPridatSviatok->setEnabled(false);
     SpeedButton9 = named(new QPushButton(tr("Zmazať sviatok"), GroupBox3), "SpeedButton9");
-    SpeedButton9->setGeometry(451, 282, 100, 25);
-    bDoplnitSviatky = named(new QPushButton(tr("Doplniť sviatky roka"), GroupBox3), "bDoplnitSviatky");
-    bDoplnitSviatky->setGeometry(344, 313, 207, 25);
+    SpeedButton9->setGeometry(451, 271, 100, 25);
+    bDoplnitSviatky = named(new QPushButton(GroupBox3), "bDoplnitSviatky");
+    bDoplnitSviatky->setGeometry(344, 300, 207, 25);
     bDoplnitSviatky->setAutoDefault(false); // Enter in the name field must not fill a year
+    // The button names the year it fills, the one the calendar shows.
+    bDoplnitSviatkyYearShown();
     lDoplneneSviatky = named(new QLabel(GroupBox3), "lDoplneneSviatky");
-    lDoplneneSviatky->setGeometry(344, 341, 211, 16);
+    // Room for two lines of its result, which wraps.
+    lDoplneneSviatky->setGeometry(344, 327, 211, 28);
+    lDoplneneSviatky->setWordWrap(true);
+    lDoplneneSviatky->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(eSviatok, &QLineEdit::textEdited, this, [this](const QString& t) { eSviatokEdited(t); });
     connect(eSviatok, &QLineEdit::textChanged, this, [this] { eSviatokChange(); });
     connect(bPridatSviatok, &QPushButton::clicked, this, [this] { bPridatSviatokClick(); });
     connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
     connect(bDoplnitSviatky, &QPushButton::clicked, this, [this] { bDoplnitSviatkyClick(); });
+    connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this,
+            [this] { bDoplnitSviatkyYearShown(); });
+}
+
+void TfNastavenie::bDoplnitSviatkyYearShown()
+{
+    bDoplnitSviatky->setText(tr("Doplniť sviatky roka %1").arg(MonthCalendar1->yearShown()));
 }
 
 void TfNastavenie::buildOstatne()
@@ -348,6 +361,7 @@ void TfNastavenie::bDoplnitSviatkyClick()
     if (year < kSviatkyFirstYear || year > kSviatkyLastYear) {
         lDoplneneSviatky->setText(
             tr("Sviatky poznám len pre roky %1 až %2.").arg(kSviatkyFirstYear).arg(kSviatkyLastYear));
+        fitDoplneneSviatky();
         return;
     }
     std::vector<std::string> lines;
@@ -359,11 +373,38 @@ void TfNastavenie::bDoplnitSviatkyClick()
     if (!added.empty())
         lbSviatky->scrollToItem(lbSviatky->item(lbSviatky->count() - 1));
     lDoplneneSviatky->setText(doplneneText(static_cast<int>(added.size()), year));
+    fitDoplneneSviatky();
+}
+
+void TfNastavenie::fitDoplneneSviatky()
+{
+    // The text wraps within the label's width, down to the group's bottom edge; a text still too
+    // long for that gets a smaller font rather than being cut.
+    QLabel* l = lDoplneneSviatky;
+    const int room = GroupBox3->contentsRect().bottom() - l->y();
+    QFont f = GroupBox3->font();
+    l->setFont(f);
+    while (l->heightForWidth(l->width()) > room && f.pointSizeF() > 5) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
+    l->resize(l->width(), std::min(room, std::max(l->heightForWidth(l->width()), 28)));
 }
 
 void TfNastavenie::sbOKClick()
 {
     IPrompts& prompts = m_main.prompts();
+    // An emptied field would otherwise store the value it showed before, unseen.
+    if (!RxZdrzanie->hasAcceptableInput()) {
+        PageControl1->setCurrentWidget(tsOstatne);
+        prompts.message(tr("Pole „Korekcia prihlasenia“ je prázdne. Zadajte počet sekúnd od %1 do %2.")
+                            .arg(RxZdrzanie->minimum())
+                            .arg(RxZdrzanie->maximum())
+                            .toStdString());
+        RxZdrzanie->setFocus(Qt::OtherFocusReason);
+        RxZdrzanie->selectAll();
+        return;
+    }
     TMeterSettings s = m_loaded;
     s.kontrola = m_main.Kontrola();
     s.Zdrzanie = RxZdrzanie->value();
@@ -378,12 +419,9 @@ void TfNastavenie::sbOKClick()
         m_savedSettings = s;
     }
 
-    if (m_sviatkyFile == SviatkyFile::Unreadable) {
-        prompts.message(
-            TfNastavenie::tr("Súbor sviatky.dat sa pri otvorení nastavení nedal prečítať, preto sa "
-                             "zoznam sviatkov neuložil a súbor ostal, ako bol.")
-                .toStdString());
-    } else {
+    if (m_sviatkyFile == SviatkyFile::Unreadable && !takeUpUnreadHolidays())
+        return;
+    if (m_sviatkyFile != SviatkyFile::Unreadable) {
         std::vector<std::string> lines;
         for (int i = 0; i < lbSviatky->count(); ++i)
             lines.push_back(lbSviatky->item(i)->text().toStdString());
@@ -397,6 +435,34 @@ void TfNastavenie::sbOKClick()
     if (tsTarify->tarifaZmenena() && !tsTarify->saveLoadedTariff())
         return;
     accept();
+}
+
+bool TfNastavenie::takeUpUnreadHolidays()
+{
+    // The list began empty, as the file could not be read: all it holds are the user's additions.
+    if (lbSviatky->count() == 0)
+        return true; // nothing to add, and the file stays as it is
+    const SviatkyReading now = readSviatky(sviatkyPath(m_main.ProgramDir()));
+    if (now.state == SviatkyFile::Unreadable) {
+        m_main.prompts().message(tr("Pridané sviatky sa neuložili, aby sa súbor sviatky.dat neprepísal "
+                                    "bez sviatkov, ktoré obsahuje. %1 Sviatky ostali v okne nastavení: "
+                                    "opravte súbor a stlačte OK znova, alebo ich zahoďte tlačidlom "
+                                    "Zavrieť.")
+                                     .arg(qs(now.problem))
+                                     .toStdString());
+        return false;
+    }
+    // The file can be read now (or is gone): its lines come first, the additions after them.
+    QStringList added;
+    for (int i = 0; i < lbSviatky->count(); ++i)
+        added << lbSviatky->item(i)->text();
+    lbSviatky->clear();
+    for (const TSviatok& e : now.entries)
+        lbSviatky->addItem(qs(e.displayLine()));
+    lbSviatky->addItems(added);
+    lbSviatky->setCurrentRow(0);
+    m_sviatkyFile = now.state;
+    return true;
 }
 
 void TfNastavenie::sbZavrietClick()

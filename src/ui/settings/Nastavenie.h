@@ -110,6 +110,13 @@ private:
     void loadAppearance();
     /// Refuses a typed name that the holiday file could not hold, keeping the last good one.
     void eSviatokEdited(const QString& text);
+    /// "Doplniť sviatky roka" names the year the calendar shows.
+    void bDoplnitSviatkyYearShown();
+    /// The result of "Doplniť sviatky roka" wraps within the group, smaller only if it must.
+    void fitDoplneneSviatky();
+    /// OK with a holiday file that could not be read when the dialog opened: the additions wait
+    /// until the file can be read again (false, the user told), then follow its lines.
+    bool takeUpUnreadHolidays();
 
     ISettingsHost& m_main;
     IHive& m_hive;

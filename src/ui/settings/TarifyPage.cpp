@@ -300,12 +300,14 @@ void TarifyPage::cbTarifaChange()
     bZmazatTarifu->setEnabled(false);
 
     if (!m_editor.askToSave()) {
-        // The edits could not be written: the tariff stays loaded with them, as it was shown.
+        // The question was cancelled, or the edits could not be written: the switch is not made,
+        // and the tariff stays loaded with its edits, as it was shown.
         showLoadedAgain();
         return;
     }
     if (m_editor.list().empty()) {
-        m_prompts.message(kNoTariffFiles);
+        // It is shown at every change of the text, so each typed character shows it.
+        m_prompts.message(tx(kNoTariffFiles));
         return;
     }
     const int entry = selectedEntry();

@@ -3,6 +3,7 @@
 
 #include "ui/settings/Nastavenie.h"
 
+#include "app/Translations.h"
 #include "platform/FileHive.h"
 #include "platform/NativePath.h"
 #include "settings/RegIniFile.h"
@@ -17,12 +18,14 @@
 #include "widgets/FilenameEdit.h"
 #include "widgets/StretchHandle.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -212,21 +219,70 @@ TEST(NastavenieTest, WithoutTheHolidayFileTheAppearanceIsStillLoadedAndWrittenBa
     EXPECT_EQ(f.dir.read("sviatky.dat"), ""); // a missing file is created by OK
 }
 
-TEST(NastavenieTest, AHolidayFileThatCannotBeReadIsNotReplaced)
+// A sviatky.dat that is a folder is said to be one, not to be missing. OK never replaces it: the
+// holidays added meanwhile stay in the window until the file can be read, then follow its lines.
+TEST(NastavenieTest, AHolidayFileThatCannotBeReadIsNotReplacedAndTheAdditionsWait)
 {
     Fixture f(false);
     std::filesystem::create_directory(f.dir.file("sviatky.dat"));
     f.dir.write("sviatky.dat/keep", "x");
     f.open();
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kSviatkyMissing});
+    const std::string folder =
+        "Zoznam sviatkov sa nedá prečítať: " + f.dir.file("sviatky.dat") + " je priečinok, nie súbor.";
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{folder});
     f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    f.addHoliday("Veľký piatok", QDate(2001, 4, 13));
     f.prompts.shown.clear();
     f.ok();
     ASSERT_EQ(f.prompts.shown.size(), 1u);
-    EXPECT_NE(f.prompts.shown[0].text.find("neuložil"), std::string::npos);
+    EXPECT_NE(f.prompts.shown[0].text.find("Pridané sviatky sa neuložili"), std::string::npos);
+    EXPECT_NE(f.prompts.shown[0].text.find(folder), std::string::npos);
+    EXPECT_NE(f.prompts.shown[0].text.find("ostali v okne nastavení"), std::string::npos);
+    EXPECT_TRUE(f.dlg->isVisible());
+    EXPECT_EQ(f.holidays(), (QStringList{"01.01.2001   Nový rok", "13.04.2001   Veľký piatok"}));
     EXPECT_TRUE(std::filesystem::is_directory(f.dir.file("sviatky.dat")));
     EXPECT_EQ(f.dir.read("sviatky.dat/keep"), "x");
+
+    // The user puts the file right; the next OK keeps its lines and adds the new ones after them.
+    std::filesystem::remove_all(f.dir.file("sviatky.dat"));
+    f.dir.write("sviatky.dat", "06.01.2001   Zjavenie P\xe1na\r\n");
+    f.prompts.shown.clear();
+    f.ok();
+    EXPECT_TRUE(f.prompts.shown.empty());
     EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(
+        f.dir.read("sviatky.dat"),
+        "06.01.2001   Zjavenie P\xe1na\r\n01.01.2001   Nov\xfd rok\r\n13.04.2001   Ve\xbek\xfd piatok\r\n");
+}
+
+TEST(NastavenieTest, AnUnreadableHolidayFileWithNothingAddedIsLeftAloneByOk)
+{
+    Fixture f(false);
+    std::filesystem::create_directory(f.dir.file("sviatky.dat"));
+    f.open();
+    f.prompts.shown.clear();
+    f.ok();
+    EXPECT_TRUE(f.prompts.shown.empty());
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(std::filesystem::is_directory(f.dir.file("sviatky.dat")));
+
+    // A file gone meanwhile is created with the additions.
+    f.open();
+    f.addHoliday("Nový rok", QDate(2001, 1, 1));
+    std::filesystem::remove(f.dir.file("sviatky.dat"));
+    f.ok();
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(f.dir.read("sviatky.dat"), "01.01.2001   Nov\xfd rok\r\n");
+}
+
+TEST(NastavenieTest, AHolidayFileThatIsALinkToItselfSaysWhy)
+{
+    Fixture f(false);
+    std::filesystem::create_symlink("sviatky.dat", f.dir.file("sviatky.dat"));
+    f.open();
+    ASSERT_EQ(f.prompts.texts().size(), 1u);
+    EXPECT_EQ(f.prompts.texts()[0], "Zoznam sviatkov sa nedá prečítať zo súboru " +
+                                        f.dir.file("sviatky.dat") + ": " + std::strerror(ELOOP) + ".");
 }
 
 TEST(NastavenieTest, TheTariffInUseIsReadWhenShownWhateverItsCase)
@@ -449,7 +505,7 @@ TEST(NastavenieTest, FillingAYearIntoAnEmptyListAddsItsDaysOffOnce)
     Fixture f(false);
     f.dir.write("sviatky.dat", "");
     f.open();
-    EXPECT_EQ(f.find<QPushButton>("bDoplnitSviatky")->text(), "Doplniť sviatky roka");
+    EXPECT_EQ(f.find<QPushButton>("bDoplnitSviatky")->text(), "Doplniť sviatky roka 2000");
     auto* said = f.find<QLabel>("lDoplneneSviatky");
     EXPECT_EQ(said->text(), "");
     fillYear(f, 2026);
@@ -953,4 +1009,140 @@ TEST(NastavenieKeysTest, SavingOverALinkWritesItsFileAndKeepsTheLink)
     EXPECT_EQ(NacitajTarifu(elsewhere.file("Domov.tfa"), f.prompts)->tarifa.popis, "Doma");
     EXPECT_NE(elsewhere.read("sviatky.dat").find("01.09.2001   De"), std::string::npos);
     EXPECT_NE(elsewhere.read("registry.reg").find("Zdrzanie"), std::string::npos);
+}
+
+// ---- Issue 29 ----
+
+// An emptied "Korekcia prihlasenia" is never stored as the value it showed before: OK says which
+// field is empty and stays; leaving the field shows the value again.
+TEST(NastavenieKeysTest, AnEmptiedLoginCorrectionIsRefusedByOkAndRestoredWhenLeft)
+{
+    Fixture f;
+    f.store("Prenos", "Zdrzanie", "99");
+    f.open();
+    f.dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.dlg.get()));
+    auto* tabs = f.find<QTabWidget>("PageControl1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(3).center());
+    ASSERT_EQ(tabs->currentIndex(), 3);
+    auto* spin = f.find<QSpinBox>("RxZdrzanie");
+    spin->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(spin->hasFocus());
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    ASSERT_EQ(spin->text(), "");
+    f.prompts.shown.clear();
+    f.ok(); // the bar's buttons take no focus: the field stays empty
+    EXPECT_TRUE(f.dlg->isVisible());
+    EXPECT_EQ(
+        f.prompts.texts(),
+        std::vector<std::string>{"Pole „Korekcia prihlasenia“ je prázdne. Zadajte počet sekúnd od 0 do 99."});
+    EXPECT_EQ(tabs->currentIndex(), 3); // the page of the field, with the field to type in
+    EXPECT_TRUE(spin->hasFocus());
+    EXPECT_EQ(f.stored(kSpy + "\\Prenos", "Zdrzanie"), "99");
+    EXPECT_FALSE(f.hive.keyExists(kSpy + "\\Vzhlad"));
+
+    // Typed again, it is stored.
+    QTest::keyClicks(spin, "7");
+    f.ok();
+    EXPECT_EQ(f.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(f.stored(kSpy + "\\Prenos", "Zdrzanie"), "7");
+
+    // Emptied and left with Tab, it shows its value again at once.
+    f.open();
+    f.dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.dlg.get()));
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    spin = f.find<QSpinBox>("RxZdrzanie");
+    spin->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    ASSERT_EQ(spin->text(), "");
+    QTest::keyClick(spin, Qt::Key_Tab);
+    EXPECT_FALSE(spin->hasFocus());
+    EXPECT_EQ(spin->text(), "7");
+    f.prompts.shown.clear();
+    f.ok();
+    EXPECT_TRUE(f.prompts.shown.empty());
+    EXPECT_EQ(f.stored(kSpy + "\\Prenos", "Zdrzanie"), "7");
+}
+
+namespace {
+
+// Whether every line of a label's text is on the label, inside its group's frame.
+void expectWhole(QLabel* l, QWidget* group)
+{
+    SCOPED_TRACE(l->text().toStdString());
+    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    EXPECT_LE(l->geometry().bottom(), group->contentsRect().bottom());
+    EXPECT_GE(l->font().pointSizeF(), 6.0);
+}
+
+} // namespace
+
+// "Doplniť sviatky roka" names the year it fills, the one the calendar shows, and follows the
+// calendar's pages; its results are never cut, in Slovak or in English.
+TEST(NastavenieKeysTest, TheHolidayButtonNamesItsYearAndItsResultsAreWhole)
+{
+    for (const Language language : {Language::Slovak, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Slovak");
+        installLanguage(*qApp, language);
+        Fixture f(false);
+        f.dir.write("sviatky.dat", "");
+        f.open();
+        auto* tabs = f.find<QTabWidget>("PageControl1");
+        tabs->setCurrentIndex(1);
+        auto* button = f.find<QPushButton>("bDoplnitSviatky");
+        auto* said = f.find<QLabel>("lDoplneneSviatky");
+        auto* group = f.find<QGroupBox>("GroupBox3");
+        const QString fill =
+            language == Language::English ? "Add the holidays of %1" : "Doplniť sviatky roka %1";
+        EXPECT_EQ(button->text(), fill.arg(2000)); // the calendar opens on May 2000
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width());
+
+        // Eight pages on from the keyboard: January 2001.
+        auto* calendar = f.find<QCalendarWidget>("MonthCalendar1");
+        QWidget* days = calendar->findChild<QAbstractItemView*>();
+        ASSERT_NE(days, nullptr);
+        days->setFocus();
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(days, Qt::Key_PageDown);
+        ASSERT_EQ(calendar->yearShown(), 2001);
+        EXPECT_EQ(button->text(), fill.arg(2001));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(f.holidays(), linesOf(2001));
+        expectWhole(said, group);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(said->text(), language == Language::English
+                                    ? "All the holidays of 2001 are already in the list."
+                                    : "Všetky sviatky roka 2001 už v zozname sú.");
+        expectWhole(said, group);
+        if (const char* out = std::getenv("EVIDOR_SHOT_DIR"))
+            f.dlg->grab().save(QString::fromLocal8Bit(out) + (language == Language::English
+                                                                  ? "/sviatky-en-2001.png"
+                                                                  : "/sviatky-sk-2001.png"));
+
+        // Back to 1992, before the rules: the years it knows, whole.
+        for (int i = 0; i < 9 * 12; ++i)
+            QTest::keyClick(days, Qt::Key_PageUp);
+        ASSERT_EQ(calendar->yearShown(), 1992);
+        EXPECT_EQ(button->text(), fill.arg(1992));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(said->text(), language == Language::English
+                                    ? "Holidays are known only for the years 1993 to 2099."
+                                    : "Sviatky poznám len pre roky 1993 až 2099.");
+        expectWhole(said, group);
+
+        // A wider font, as another screen's resolution gives, wraps the text onto a second line.
+        QFont wider = group->font();
+        wider.setPointSizeF(wider.pointSizeF() * 1.25);
+        group->setFont(wider);
+        QTest::mouseClick(button, Qt::LeftButton);
+        expectWhole(said, group);
+        EXPECT_GE(said->height(), 2 * said->fontMetrics().lineSpacing());
+        if (const char* out = std::getenv("EVIDOR_SHOT_DIR"))
+            f.dlg->grab().save(QString::fromLocal8Bit(out) +
+                               (language == Language::English ? "/sviatky-en.png" : "/sviatky-sk.png"));
+    }
+    installLanguage(*qApp, Language::Slovak);
 }

@@ -4,23 +4,29 @@
 #include "ui/settings/TarifyPage.h"
 
 #include "Cli.h"
+#include "app/Translations.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace evidor;
@@ -182,7 +188,7 @@ TEST(TarifyPageTest, SaveQuestionAtEveryTypedChangeWhileChanged)
     EXPECT_EQ(t.count(question), 3);
     EXPECT_EQ(t.prompts.shown.back().caption, "Varovanie");
     EXPECT_EQ(t.prompts.shown.back().icon, IPrompts::Icon::Warning);
-    EXPECT_EQ(t.prompts.shown.back().buttons, IPrompts::Buttons::YesNo);
+    EXPECT_EQ(t.prompts.shown.back().buttons, IPrompts::Buttons::YesNoCancel);
     EXPECT_TRUE(t.p().tarifaZmenena()); // neither answer clears it
     test::RecordingPrompts quiet;
     EXPECT_EQ(NacitajTarifu(t.dir.file("a.tfa"), quiet)->tarifa.popis, "novaX");
@@ -570,4 +576,208 @@ TEST(TarifyPageTest, EditedTariffSavedReadBackAndPricedByTheCli)
     EXPECT_NE(stats.find("\n3\t898\t690\t5\n"), std::string::npos) << stats;
     EXPECT_NE(stats.find("\n7\t630\t200\t2\n"), std::string::npos) << stats;
     EXPECT_NE(stats.find("\n5\t890\n"), std::string::npos) << stats;
+}
+
+// ---- Issue 29 ----
+
+// On the meter's system "VOLNY INTERNET.tfa" is the file "Volny Internet.tfa": the name typed in
+// another letter case is asked about as that file, and Yes replaces it under its own name.
+TEST(TarifyPageTest, ANameDifferingOnlyInLetterCaseIsTheExistingTariff)
+{
+    const std::string old = "old\xFF" + std::string(kTarifaTemplate.substr(5));
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Page t({{"Volny Internet.tfa", old}});
+        t.type("VOLNY INTERNET");
+        ASSERT_TRUE(t.p().bNovaTarifa->isEnabled());
+        t.prompts.shown.clear();
+        t.prompts.answers = {answer};
+        QTest::mouseClick(t.p().bNovaTarifa, Qt::LeftButton);
+        EXPECT_EQ(t.prompts.texts(), std::vector<std::string>{replaceQuestion("Volny Internet.tfa")});
+        EXPECT_EQ(t.prompts.shown[0].buttons, IPrompts::Buttons::YesNo);
+        // One file, under its own name, whatever the answer.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.path()), {}), 1);
+        EXPECT_FALSE(std::filesystem::exists(t.dir.file("VOLNY INTERNET.tfa")));
+        EXPECT_EQ(t.entries(), QStringList{"Volny Internet.tfa"});
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(t.dir.read("Volny Internet.tfa"), kTarifaTemplate);
+            EXPECT_EQ(t.p().cbTarifa->currentText(), "Volny Internet.tfa");
+            EXPECT_EQ(t.e().loadedName(), "Volny Internet.tfa");
+            EXPECT_EQ(t.p().PopisTarify->text(), "nova");
+        } else {
+            EXPECT_EQ(t.dir.read("Volny Internet.tfa"), old);
+            EXPECT_FALSE(t.e().loaded());
+        }
+    }
+}
+
+namespace {
+
+// Runs `answer` on the message box that opens next, as soon as it is up.
+void whenBox(std::function<void(QMessageBox*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(box);
+        QTimer::singleShot(3000, [b = QPointer<QMessageBox>(box)] {
+            if (b && b->isVisible()) {
+                ADD_FAILURE() << "the box stayed open";
+                b->done(QMessageBox::Yes);
+            }
+        });
+    });
+    poll->start(20);
+}
+
+} // namespace
+
+// Escape in "Bola zmenená tarifa ..." (a real message box) is no answer: the switch is not made,
+// and the tariff stays selected and loaded with its edits. Only an explicit "Nie" drops them.
+TEST(TarifyPageTest, EscapeInTheSaveQuestionKeepsTheTariffWithItsEdits)
+{
+    test::TempDir dir;
+    dir.write("a.tfa", std::string(kTarifaTemplate));
+    dir.write("b.tfa", std::string(kTarifaTemplate));
+    QtPrompts prompts;
+    TarifyPage p(dir.path(), prompts);
+    p.resize(585, 385);
+    p.show();
+    p.fillTariffList();
+    auto choose = [&](const QString& name) {
+        p.cbTarifaDropDown();
+        const int i = p.cbTarifa->findText(name);
+        p.cbTarifa->setCurrentIndex(i);
+        emit p.cbTarifa->activated(i);
+    };
+    choose("a.tfa");
+    p.PopisTarify->selectAll();
+    QTest::keyClicks(p.PopisTarify, "Doma");
+    QListWidget* l = p.lbPasma;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    p.cenaImp->setCursorPosition(0);
+    QTest::keyClicks(p.cenaImp, "0120");
+    ASSERT_TRUE(p.tarifaZmenena());
+    auto expectKept = [&](const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(p.cbTarifa->currentText(), "a.tfa");
+        EXPECT_EQ(p.editor().loadedName(), "a.tfa");
+        EXPECT_TRUE(p.tarifaZmenena());
+        EXPECT_EQ(p.PopisTarify->text(), "Doma");
+        EXPECT_TRUE(p.PopisTarify->isEnabled());
+        EXPECT_EQ(p.editor().band(0).cenaImpulzu, 120);
+        EXPECT_EQ(p.lbPasma->count(), 2);
+        EXPECT_TRUE(p.bZmazatTarifu->isEnabled());
+        EXPECT_FALSE(p.bNovaTarifa->isEnabled());
+        EXPECT_EQ(p.typingMark(), 0);
+        EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
+    };
+
+    // Choosing another tariff from the list, then Escape.
+    QString question;
+    QStringList buttons;
+    whenBox([&](QMessageBox* box) {
+        question = box->text();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    choose("b.tfa");
+    EXPECT_EQ(question, "Bola zmenená tarifa 'a.tfa'. Uložiť zmeny ?");
+    EXPECT_EQ(buttons.size(), 3);
+    expectKept("a list choice cancelled");
+    EXPECT_EQ(p.lbPasma->currentRow(), 0); // the band shown stays shown
+    EXPECT_EQ(p.cenaImp->displayText(), "01,20");
+
+    // Typing a new name, then Escape: the name typed goes, the tariff stays.
+    whenBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    p.cbTarifa->lineEdit()->selectAll();
+    QTest::keyClicks(p.cbTarifa->lineEdit(), "N");
+    expectKept("typing cancelled");
+
+    // The close box of the question is no answer either.
+    whenBox([](QMessageBox* box) { box->close(); });
+    choose("b.tfa");
+    expectKept("closed");
+
+    // "Nie" switches and drops the edits.
+    whenBox([](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); });
+    choose("b.tfa");
+    EXPECT_EQ(p.editor().loadedName(), "b.tfa");
+    EXPECT_FALSE(p.tarifaZmenena());
+    EXPECT_EQ(dir.read("a.tfa"), kTarifaTemplate);
+}
+
+// A name too long for a file name says so and how long it may be, instead of blaming the folder;
+// nothing is created, and nothing is said about changes kept in the window.
+TEST(TarifyPageTest, ATooLongNameIsNamedAsTheCause)
+{
+    Page t(Files{});
+    t.type(QString(260, u'a'));
+    t.prompts.shown.clear();
+    QTest::mouseClick(t.p().bNovaTarifa, Qt::LeftButton);
+    ASSERT_EQ(t.prompts.texts().size(), 1u);
+    // Linux: 255 bytes a name, less ".tfa" and the temporary's "." and ".XXXXXX".
+    EXPECT_EQ(t.prompts.texts()[0], "Názov tarify je príliš dlhý: má 260 znakov, v tomto priečinku môže mať "
+                                    "najviac 243 znakov.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.path()), {}), 0);
+    EXPECT_TRUE(t.entries().isEmpty());
+
+    // Letters of two bytes count as what they are: 130 "č" are 260 bytes.
+    t.p().cbTarifa->lineEdit()->selectAll();
+    typeText(t.p().cbTarifa->lineEdit(), QString(130, QChar(0x010D)));
+    t.prompts.shown.clear();
+    QTest::mouseClick(t.p().bNovaTarifa, Qt::LeftButton);
+    EXPECT_EQ(t.prompts.texts(),
+              std::vector<std::string>{"Názov tarify je príliš dlhý: má 130 znakov, v tomto "
+                                       "priečinku môže mať najviac 121 znakov."});
+
+    // The longest name that fits is created.
+    t.p().cbTarifa->lineEdit()->selectAll();
+    t.type(QString(243, u'b'));
+    t.prompts.shown.clear();
+    QTest::mouseClick(t.p().bNovaTarifa, Qt::LeftButton);
+    EXPECT_TRUE(t.prompts.shown.empty());
+    EXPECT_EQ(t.entries(), QStringList{QString(243, u'b') + ".tfa"});
+    EXPECT_TRUE(t.e().loaded());
+}
+
+// A "Nová tarifa" that fails says why it could not be created, and never that changes stayed in
+// the window: nothing was changed.
+TEST(TarifyPageTest, AFailedNewTariffSaysNothingOfChangesKept)
+{
+    Page t({{"a.tfa", std::string(kTarifaTemplate)}});
+    std::filesystem::create_directory(t.dir.file("b.tfa")); // a folder where the file would go
+    t.type("b");
+    t.prompts.shown.clear();
+    t.prompts.answers = {Answer::Yes}; // replace it
+    QTest::mouseClick(t.p().bNovaTarifa, Qt::LeftButton);
+    ASSERT_EQ(t.prompts.texts().size(), 2u);
+    const std::string told = t.prompts.texts()[1];
+    EXPECT_EQ(told.rfind("Súbor s tarifou " + t.dir.file("b.tfa") + " sa nepodarilo vytvoriť: ", 0), 0u)
+        << told;
+    EXPECT_EQ(told.find("Zmeny ostali"), std::string::npos) << told;
+    EXPECT_TRUE(std::filesystem::is_directory(t.dir.file("b.tfa")));
+}
+
+// The message of an empty tariff list speaks the window's language. It comes at every change of
+// the typed text while the folder has no tariff file, so each typed character shows it once.
+TEST(TarifyPageTest, TheMessageOfNoTariffFilesIsTranslatedAndShownOncePerTypedCharacter)
+{
+    installLanguage(*qApp, Language::English);
+    {
+        Page t(Files{});
+        t.type("abc");
+        EXPECT_EQ(t.prompts.texts(), std::vector<std::string>(3, "No tariff file (*.tfa) exists."));
+        QTest::mouseClick(t.p().bNovaTarifa, Qt::LeftButton);
+        EXPECT_EQ(t.entries(), QStringList{"abc.tfa"});
+        EXPECT_EQ(t.prompts.texts().size(), 3u);
+    }
+    installLanguage(*qApp, Language::Slovak);
+    Page t(Files{});
+    t.type("abc");
+    EXPECT_EQ(t.prompts.texts(), std::vector<std::string>(3, "neexistuje subor s tarifou *.tfa"));
 }

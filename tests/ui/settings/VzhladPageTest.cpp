@@ -730,3 +730,40 @@ TEST(VzhladPageTest, ColoursAreNamedAndAskedForInSlovak)
     EXPECT_EQ(p.elColor1->color(), QColor(0xA8, 0xB8, 0x90));
     EXPECT_TRUE(f.dlg->isVisible());
 }
+
+// Issue 29: "Vzhľad", a right click on "00:00", "&Font" from the keyboard, OK in the font dialog
+// with nothing touched, then the dialog's OK: the hive holds the style, size and face it held,
+// though the stand-in face of this machine calls its regular style "Book" (DejaVu Sans), and
+// Qt's own dialog would have opened it on "Oblique".
+TEST(VzhladPageTest, ConfirmingTheFontDialogUntouchedStoresTheFontItHeld)
+{
+    for (const Qt::Key confirm : {Qt::Key_Return, Qt::Key_Escape}) {
+        Fixture f;
+        f.store("lCasImpulzuFontStyle", "0");
+        VzhladPage& p = f.open();
+        auto* element = f.find<QLabel>("lCasImpulzu");
+        ASSERT_EQ(element->text(), "00:00");
+        f.select(element, Qt::RightButton);
+        ASSERT_TRUE(p.PopupMenu1->isVisible());
+        QString shownStyle;
+        bool shownItalic = true;
+        whenModal([&](QWidget* dialog) {
+            auto* fonts = dialog->findChild<QFontDialog*>();
+            shownItalic = fonts->currentFont().italic();
+            shownStyle = fonts->currentFont().styleName();
+            // Where the keyboard is when the dialog opens.
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, confirm);
+        });
+        QTest::keyClick(p.PopupMenu1, Qt::Key_F); // "&Font"
+        EXPECT_FALSE(shownItalic) << shownStyle.toStdString();
+        EXPECT_EQ(shownStyle,
+                  FontDialog::matchingStyle(QFontInfo(QFont("MS Sans Serif")).family(), false, false));
+        QTest::mouseClick(f.find<QToolButton>("sbOK"), Qt::LeftButton);
+        test::RecordingPrompts quiet;
+        FileHive hive(f.conf.file("registry.reg"), quiet);
+        EXPECT_EQ(hive.readValue(kVzhlad, "lCasImpulzuFontStyle")->text, "0");
+        EXPECT_EQ(hive.readValue(kVzhlad, "lCasImpulzuFontSize")->text, "8");
+        EXPECT_EQ(hive.readValue(kVzhlad, "lCasImpulzuFontName")->text, "MS Sans Serif");
+        EXPECT_FALSE(element->font().italic());
+    }
+}
