@@ -4,7 +4,9 @@
 #include "platform/Texts.h"
 #include "stats/Period.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace evidor {
 
@@ -55,6 +57,19 @@ std::optional<std::int64_t> digits(const std::string& text, std::size_t from, st
 } // namespace
 
 const char* const kEstimateTitle = EVIDOR_TR("Evidor", "Odhad :");
+
+WallClock localWallClock()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+            local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59)}; // a leap second
+}
 
 PeriodBounds periodBounds(int monthIndex, int year, int billingDay)
 {

@@ -28,6 +28,9 @@ struct WallClock
     friend bool operator==(const WallClock&, const WallClock&) = default;
 };
 
+/// The local clock's date and time.
+WallClock localWallClock();
+
 /// The first and the last day of a period; it runs from `from` 00:00:00 to `to` 23:59:59.
 struct PeriodBounds
 {

@@ -144,7 +144,7 @@ Command compareCommand()
                         "the tariff or the holidays cannot be read, then nothing more), \"impulses\",\n"
                         "\"price\", \"difference\", \"cheapest\" (true or false); \"logged\", an object\n"
                         "\"impulses\", \"price\"",
-            .options = {"--format"},
+            .options = {"--format", "--period-start", "--as-of"},
             .severalTariffs = true,
             .check = checkCompare,
             .run = compare};
