@@ -156,9 +156,9 @@ std::string periodLabel(int monthIndex, int year, int billingDay)
     const std::string label = periodLabel(monthIndex, year);
     if (billingDay == kFirstBillingDay)
         return label;
+    // Days and months only, so the panel's line holds the longest; the year is the label's.
     const PeriodBounds b = periodBounds(monthIndex, year, billingDay);
-    return label + " (" + dayMonth(b.from) + (b.from.year == b.to.year ? "" : std::to_string(b.from.year)) +
-           " – " + dayMonth(b.to) + std::to_string(b.to.year) + ")";
+    return label + " (" + dayMonth(b.from) + "–" + dayMonth(b.to) + ")";
 }
 
 std::string estimateText(std::int64_t estimate, std::optional<std::int64_t> over,

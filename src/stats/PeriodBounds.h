@@ -78,7 +78,7 @@ std::optional<std::int64_t> amountOverLimit(std::optional<std::int64_t> estimate
                                             std::optional<std::int64_t> limit);
 
 /// The period's name, as `periodLabel`, with its first and last day when the billing day is not
-/// the 1st: "Máj  2000 (15.05. – 14.06.2000)".
+/// the 1st: "Máj  2000 (15.05.–14.06.)", "December  2000 (15.12.–14.01.)".
 std::string periodLabel(int monthIndex, int year, int billingDay);
 
 /// The estimate's text, "1 234,56 Sk", and what goes over the limit: "1 234,56 Sk, o 234,56 Sk

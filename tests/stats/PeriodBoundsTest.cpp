@@ -125,9 +125,9 @@ TEST(PeriodBoundsTest, LabelNamesTheDaysOnlyForAnotherBillingDay)
 {
     EXPECT_EQ(periodLabel(5, 2000, 1), "Máj  2000");
     EXPECT_EQ(periodLabel(0, 2000, 1), "Celý rok 2000");
-    EXPECT_EQ(periodLabel(5, 2000, 15), "Máj  2000 (15.05. – 14.06.2000)");
-    EXPECT_EQ(periodLabel(12, 2000, 15), "December  2000 (15.12.2000 – 14.01.2001)");
-    EXPECT_EQ(periodLabel(0, 2000, 15), "Celý rok 2000 (15.01.2000 – 14.01.2001)");
+    EXPECT_EQ(periodLabel(5, 2000, 15), "Máj  2000 (15.05.–14.06.)");
+    EXPECT_EQ(periodLabel(12, 2000, 15), "December  2000 (15.12.–14.01.)");
+    EXPECT_EQ(periodLabel(0, 2000, 15), "Celý rok 2000 (15.01.–14.01.)");
 }
 
 TEST(PeriodBoundsTest, LimitIsExceededByTheEstimateOrThePriceSoFar)

@@ -166,7 +166,7 @@ TEST(CliTest, TotalsFollowTheBillingDayAndEstimateThePeriodThatHoldsNow)
     // From the 15th, 02.05. belongs to April's period and 15.06. to June's.
     auto r = with({"--period-start", "15", "--as-of", "2000-05-30 00:00:00"});
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::string fromThe15th = "Zúčtovacie obdobie :\tMáj  2000 (15.05. – 14.06.2000)\n"
+    const std::string fromThe15th = "Zúčtovacie obdobie :\tMáj  2000 (15.05.–14.06.)\n"
                                     "Celkový čas :\t00:00:00\n"
                                     "Celkový počet impulzov :\t1\n"
                                     "Celková suma :\t1,50 Sk\n"
@@ -190,7 +190,7 @@ TEST(CliTest, TotalsFollowTheBillingDayAndEstimateThePeriodThatHoldsNow)
         << r.out;
     // The period not named is the one that holds now: on 10.06. with the 15th, May's.
     r = cli({"totals", "--dir", dir.path(), "--locale", "sk", "--as-of", "2000-06-10 00:00:00"});
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Zúčtovacie obdobie :\tMáj  2000 (15.05. – 14.06.2000)");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Zúčtovacie obdobie :\tMáj  2000 (15.05.–14.06.)");
     // The charts' statistics stay by the calendar.
     r = cli({"stats", "--dir", dir.path(), "--period-start", "15"});
     EXPECT_EQ(r.code, 2);
