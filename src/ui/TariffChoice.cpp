@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace evidor {
 
 namespace {
@@ -57,6 +59,7 @@ TfVolbaTarify::TfVolbaTarify(const std::string& programDir, const std::string& c
         auto* item =
             new QListWidgetItem(popis.isEmpty() ? qs(name) : tr("%1 – %2").arg(qs(name), popis), lbTarify);
         item->setData(Qt::UserRole, qs(name));
+        item->setToolTip(item->text());
         if (equalIgnoringCaseCp1250(name, current))
             lbTarify->setCurrentItem(item);
     }
@@ -85,7 +88,12 @@ TfVolbaTarify::TfVolbaTarify(const std::string& programDir, const std::string& c
     connect(lbTarify, &QListWidget::itemActivated, this, &QDialog::accept);
     layout->addWidget(bTlacidla);
     lbTarify->setFocus();
-    resize(460, 300);
+    // Wide enough for the descriptions, which name the operator's prices, as far as a small
+    // screen allows.
+    int widest = 0;
+    for (int i = 0; i < lbTarify->count(); ++i)
+        widest = std::max(widest, lbTarify->fontMetrics().horizontalAdvance(lbTarify->item(i)->text()));
+    resize(std::clamp(widest + 64, 460, 960), 300);
 }
 
 std::string TfVolbaTarify::chosen() const
