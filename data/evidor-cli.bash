@@ -72,19 +72,22 @@ _evidor_cli()
                 *) COMPREPLY=($(compgen -W "text json" -- "$cur")) ;;
             esac
             return ;;
-        --year|--zdrzanie)
+        --period-start)
+            COMPREPLY=($(compgen -W "$(seq 1 28)" -- "$cur"))
+            return ;;
+        --year|--zdrzanie|--as-of)
             return ;;
     esac
 
     local options="--dir --month --year --tariff --locale --help"
     case ${COMP_WORDS[1]} in
-        rows|totals) options+=" --format" ;;
-        validate) options+=" --format --explain --zdrzanie" ;;
-        compare) options+=" --format" ;;
+        rows|totals) options+=" --format --period-start --as-of" ;;
+        validate) options+=" --format --explain --zdrzanie --period-start --as-of" ;;
+        compare) options+=" --format --period-start --as-of" ;;
         stats) options+=" --format --rounding" ;;
         chart) options+=" --kind --out" ;;
-        export) options+=" --format --out" ;;
-        print) options+=" --pdf" ;;
+        export) options+=" --format --out --period-start --as-of" ;;
+        print) options+=" --pdf --period-start --as-of" ;;
         holidays) options="--year --help" ;;
         tariff) options="--dir --set --format --help" ;;
     esac

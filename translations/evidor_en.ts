@@ -714,6 +714,22 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <source>príčinu sa nepodarilo určiť</source>
         <translation>no cause found</translation>
     </message>
+    <message>
+        <source>Odhad :</source>
+        <translation>Estimate :</translation>
+    </message>
+    <message>
+        <source>%1, o %2 nad limit %3</source>
+        <translation>%1, %2 over the limit of %3</translation>
+    </message>
+    <message>
+        <source>Zúčtovacie obdobie sa nepodarilo uložiť do %1: %2</source>
+        <translation>The billing period could not be saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, podľa kalendára</source>
+        <translation>%1, by calendar</translation>
+    </message>
 </context>
 <context>
     <name>PreviewAccessible</name>
@@ -1205,6 +1221,10 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <source>Spojenia obdobia</source>
         <translation>Connections of the period</translation>
     </message>
+    <message>
+        <source>Zúčtovacie &amp;obdobie a limit...</source>
+        <translation>Billing &amp;period and limit...</translation>
+    </message>
 </context>
 <context>
     <name>TfNastavenie</name>
@@ -1531,6 +1551,33 @@ Evidor recomputes every connection with it and shows those the meter billed diff
     <message>
         <source>V hlavnom okne je vybrané spojenie %1, riadok %2 tabuľky; uvidíte ho po zatvorení tohto okna.</source>
         <translation>The connection of %1 is selected in the main window, row %2 of its table; you will see it when this window closes.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZuctovanie</name>
+    <message>
+        <source>Zúčtovacie obdobie a limit</source>
+        <translation>Billing period and limit</translation>
+    </message>
+    <message>
+        <source>Zúčtovacie obdobie začína dňom</source>
+        <translation>The billing period starts on day</translation>
+    </message>
+    <message>
+        <source>Limit za obdobie</source>
+        <translation>Limit per period</translation>
+    </message>
+    <message>
+        <source>Sk</source>
+        <translation>Sk</translation>
+    </message>
+    <message>
+        <source>Grafy ostávajú podľa kalendárnych mesiacov.</source>
+        <translation>The charts stay by calendar months.</translation>
+    </message>
+    <message>
+        <source>Limit musí byť suma v korunách, napríklad 500,00.</source>
+        <translation>The limit must be an amount in crowns, for example 500.00.</translation>
     </message>
 </context>
 <context>

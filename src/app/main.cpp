@@ -177,7 +177,16 @@ int main(int argc, char** argv)
         // Created at start and kept to the end, so the credits go on where they were.
         evidor::TOPrograme OPrograme(&fMain);
         fMain.onOprograme = [&OPrograme] { evidor::Oprograme1Click(OPrograme); };
-        fMain.onGrafy = [&fMain] { evidor::Grafy1Click(fMain); };
+        fMain.onGrafy = [&fMain] {
+            // The charts are by calendar months, whatever day the billing period starts on.
+            fMain.setCalendarPeriods(true);
+            struct Back
+            {
+                evidor::TfMain& w;
+                ~Back() { w.setCalendarPeriods(false); }
+            } back{fMain};
+            evidor::Grafy1Click(fMain);
+        };
         fMain.onVyuctovanie = [&fMain] { evidor::Vyuctovanie1Click(fMain); };
         fMain.onNastavenie = [&fMain, &hive] { evidor::Nastavenie1Click(fMain, *hive); };
         fMain.onPriecinok = [&fMain] {

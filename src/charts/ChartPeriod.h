@@ -27,7 +27,9 @@ public:
     /// Lists the period of month list index `index` of the year shown, as choosing it in the
     /// month list does; it is listed anew when it is listed already.
     virtual void showPeriodIndex(int index) = 0;
-    /// The period's name as the period label shows it (UTF-8): "Máj  2000", "Celý rok 2000".
+    /// The period's name as the period label shows it (UTF-8): "Máj  2000", "Celý rok 2000";
+    /// where the billing period starts on another day, the charts' calendar month is named so:
+    /// "Máj  2000, podľa kalendára".
     virtual std::string periodCaption() const = 0;
     virtual IPrompts& prompts() const = 0;
     virtual const RegionalSettings& regional() const = 0;

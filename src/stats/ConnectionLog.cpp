@@ -68,6 +68,20 @@ bool dateInPeriod(std::string_view date, PeriodKey period)
     unsigned m = 0, y = 0;
     if (date.size() < 10 || !digitsAt(3, 2, m) || !digitsAt(6, 4, y))
         return false;
+    if (period.billingDay > 1) {
+        unsigned d = 0;
+        if (!digitsAt(0, 2, d))
+            return false;
+        // Days before the billing day belong to the period of the month before.
+        if (d < period.billingDay) {
+            if (m == 1) {
+                m = 12;
+                --y;
+            } else {
+                --m;
+            }
+        }
+    }
     return y == period.year && (period.month == 0 || m == period.month);
 }
 

@@ -56,15 +56,19 @@ struct SkippedLine
     std::string text;            ///< the offending number or the incomplete record (Windows-1250)
 };
 
-/// A billing period: a month of a year, or the whole year when `month` is 0.
+/// A billing period: a month of a year, or the whole year when `month` is 0. With a billing day
+/// D other than 1 a month runs from its day D to the day before D of the next month, and the
+/// year from D.1. to the day before D.1. of the next year.
 struct PeriodKey
 {
     std::uint16_t month = 0;
     std::uint16_t year = 0;
+    std::uint16_t billingDay = 1;
 };
 
-/// Whether a record's `Date` text falls into the period: characters 4-5 are its month, 7-10 its
-/// year. A date that is not of that fixed form falls into no period.
+/// Whether a record's `Date` text falls into the period: characters 1-2 are its day, 4-5 its
+/// month, 7-10 its year. A date that is not of that fixed form falls into no period; with the
+/// billing day 1 the day is not read, as the meter's own periods never did.
 bool dateInPeriod(std::string_view date, PeriodKey period);
 
 /// How a log is parsed.

@@ -39,19 +39,20 @@ std::string periodLabel(int monthIndex, int year)
     return tx(kMonthItems[static_cast<std::size_t>(monthIndex)]) + "  " + std::to_string(year);
 }
 
-bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std::uint16_t year)
+bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std::uint16_t year,
+              std::uint16_t billingDay)
 {
-    return dateInPeriod(log.text(i, TConnectionRecord::Date), {month, year});
+    return dateInPeriod(log.text(i, TConnectionRecord::Date), {month, year, billingDay});
 }
 
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
-                        const RegionalSettings& rs)
+                        const RegionalSettings& rs, std::uint16_t billingDay)
 {
     PeriodResult res;
     PeriodTotals& t = res.totals;
     std::int32_t r = 0;
     for (std::int32_t i = 0; i < log.RecordCount; ++i) {
-        if (!InPeriod(log, i, month, year))
+        if (!InPeriod(log, i, month, year, billingDay))
             continue;
         log.Records[static_cast<std::size_t>(r)].RowRecord = i;
         ++r;
@@ -82,9 +83,9 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
 }
 
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
-                        const RegionalSettings& rs, IPrompts& prompts)
+                        const RegionalSettings& rs, IPrompts& prompts, std::uint16_t billingDay)
 {
-    PeriodResult res = ShowPeriod(log, month, year, rs);
+    PeriodResult res = ShowPeriod(log, month, year, rs, billingDay);
     if (!res.unreadableDurations.empty())
         prompts.message(unreadableDurationsMessage(res.unreadableDurations));
     return res;

@@ -80,17 +80,19 @@ std::string periodLabel(int monthIndex, int year);
 
 /// Whether record i's date falls into the period (month 0 = whole year). A date that is not of
 /// the fixed form dd.mm.yyyy (digits at positions 4-5 and 7-10) never falls into a period.
-bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std::uint16_t year);
+/// With a billing day other than 1 the period runs from that day (`PeriodKey`).
+bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std::uint16_t year,
+              std::uint16_t billingDay = 1);
 
 /// Lists the period: writes the row-to-record map into the records' `RowRecord` and computes
 /// the totals and label texts. A duration that does not read as h:mm:ss adds no seconds; its
 /// row is kept in `unreadableDurations`.
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
-                        const RegionalSettings& rs);
+                        const RegionalSettings& rs, std::uint16_t billingDay = 1);
 /// The same, and rows whose duration does not read are named in one message, so the total time
 /// is never short without a word.
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
-                        const RegionalSettings& rs, IPrompts& prompts);
+                        const RegionalSettings& rs, IPrompts& prompts, std::uint16_t billingDay = 1);
 
 /// The message that names the rows whose duration was left out of the total time.
 std::string unreadableDurationsMessage(const std::vector<RowRef>& rows);

@@ -4,6 +4,7 @@
 #include "TotalsLines.h"
 
 #include "platform/Texts.h"
+#include "stats/PeriodBounds.h"
 
 namespace evidor {
 
@@ -14,10 +15,16 @@ const std::array<const char*, kTotalsLineCount> kTotalsTitles = {
     EVIDOR_TR("Evidor", "Priemerná rýchlosť :"),
 };
 
-std::array<std::string, kTotalsLineCount> totalsTexts(int monthIndex, int year, const PeriodLabels& labels)
+std::array<std::string, kTotalsLineCount> totalsTexts(int monthIndex, int year, const PeriodLabels& labels,
+                                                      int billingDay)
 {
-    return {periodLabel(monthIndex, year), labels.lCelkovyCas,     labels.Impulzy,      labels.CelkovaSuma,
-            labels.CelkovoPrijate,         labels.CelkovoOdoslane, labels.PriemRychlost};
+    return {periodLabel(monthIndex, year, billingDay),
+            labels.lCelkovyCas,
+            labels.Impulzy,
+            labels.CelkovaSuma,
+            labels.CelkovoPrijate,
+            labels.CelkovoOdoslane,
+            labels.PriemRychlost};
 }
 
 } // namespace evidor

@@ -27,7 +27,9 @@ inline constexpr int kTotalsLineCount = 7;
 extern const std::array<const char*, kTotalsLineCount> kTotalsTitles;
 
 /// The texts of the lines (UTF-8) for the period of month list index `monthIndex` (0 = the
-/// whole year) of `year`, with the label texts `ShowPeriod` computed for it.
-std::array<std::string, kTotalsLineCount> totalsTexts(int monthIndex, int year, const PeriodLabels& labels);
+/// whole year) of `year`, with the label texts `ShowPeriod` computed for it. The period's name
+/// gives its days when the billing day is not the 1st.
+std::array<std::string, kTotalsLineCount> totalsTexts(int monthIndex, int year, const PeriodLabels& labels,
+                                                      int billingDay = 1);
 
 } // namespace evidor

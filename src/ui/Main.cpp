@@ -11,6 +11,7 @@
 #include "stats/TotalsLines.h"
 #include "tariff/Tarifa.h"
 #include "ui/TariffChoice.h"
+#include "ui/Zuctovanie.h"
 #include "widgets/Contrast.h"
 #include "widgets/PrintProgressDialog.h"
 #include "widgets/PrintSettingsDialog.h"
@@ -50,6 +51,12 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// The log's clock has no time zone: the local date and time as they read.
+WallClock wallClockOf(const QDateTime& t)
+{
+    return {{t.date().year(), t.date().month(), t.date().day()}, t.time().msecsSinceStartOfDay() / 1000};
+}
+
 } // namespace
 
 void useSettingsStore(MainContext& ctx, IHive& hive)
@@ -62,6 +69,12 @@ void useSettingsStore(MainContext& ctx, IHive& hive)
         return evidor::rememberTariffChoice(ownSettingsPath(), dir, name);
     };
     ctx.readZdrzanie = [&hive, prompts] { return clampZdrzanie(readZdrzanie(hive, *prompts)); };
+    ctx.readBillingSettings = [](const std::string& dir) {
+        return evidor::billingSettings(ownSettingsPath(), dir);
+    };
+    ctx.rememberBillingSettings = [](const std::string& dir, const BillingSettings& settings) {
+        return evidor::rememberBillingSettings(ownSettingsPath(), dir, settings);
+    };
 }
 
 TfMain::TfMain(MainContext context, QWidget* parent) : QMainWindow(parent), m_ctx(std::move(context))
@@ -118,6 +131,7 @@ void TfMain::buildMenu()
     sluzby->addSeparator();
     Vyuctovanie1 = action(sluzby, "Vyuctovanie1", tr("&Kontrola vyúčtovania..."), &onVyuctovanie);
     Tarifa1 = own(sluzby, "Tarifa1", tr("Ta&rifa na kontrolu..."), &TfMain::Tarifa1Click);
+    Zuctovanie1 = own(sluzby, "Zuctovanie1", tr("Zúčtovacie &obdobie a limit..."), &TfMain::Zuctovanie1Click);
     Priecinok1 = action(sluzby, "Priecinok1", tr("&Priečinok merača..."), &onPriecinok);
 
     Nastavenie1 = action(nullptr, "Nastavenie1", tr("&Nastavenie"), &onNastavenie);
@@ -156,6 +170,10 @@ void TfMain::buildControls()
     row(LineCelkovoOdoslane, CelkovoOdoslane, "CelkovoOdoslane", QStringLiteral("000,00 kB"));
     row(LinePriemRychlost, PriemRychlost, "PriemRychlost", QStringLiteral("00 000 bps"));
     grid->setColumnStretch(1, 1);
+
+    // The estimate goes in the gap between the panel and the grid, so no line of the panel moves.
+    lOdhad = makeLabel(client, "lOdhad", QString());
+    lOdhad->setGeometry(18, 159, 590, 20);
 
     // Period choice, top right.
     QLabel* lMesiac = makeLabel(client, nullptr, tr("Mesiac :"));
@@ -263,8 +281,12 @@ void TfMain::FormCreate()
         StringGrid1->fontScale(QString::fromLatin1(kGridWidthSample), kGridWidthSampleWidth));
 
     const QDateTime now = m_ctx.now();
-    Month = static_cast<std::uint16_t>(now.date().month());
-    Year = static_cast<std::uint16_t>(now.date().year());
+    m_billing = m_ctx.readBillingSettings(m_ctx.programDir);
+    // The period that holds today: with a billing day after today's, last month's.
+    const MonthOfYear current =
+        billingMonthOf({now.date().year(), now.date().month(), now.date().day()}, billingDay());
+    Month = static_cast<std::uint16_t>(current.month);
+    Year = static_cast<std::uint16_t>(current.year);
     {
         // The period is listed once, below, after the log is loaded.
         const QSignalBlocker b1(ComboBox1), b2(RxRok);
@@ -302,6 +324,7 @@ void TfMain::openProgramDir(const std::string& dir)
 {
     m_ctx.programDir = dir;
     m_choiceThisRun.clear();
+    m_billing = m_ctx.readBillingSettings(m_ctx.programDir);
     showProgramDir();
     m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
     ComboBox1Change();
@@ -311,7 +334,7 @@ void TfMain::ComboBox1Change()
 {
     const int index = ComboBox1->currentIndex();
     const int year = RxRok->value();
-    Obdobie->setText(qs(periodLabel(index, year)));
+    Obdobie->setText(qs(periodLabel(index, year, billingDay())));
     Month = static_cast<std::uint16_t>(index);
     Year = static_cast<std::uint16_t>(year);
     ShowPeriod();
@@ -333,17 +356,21 @@ void TfMain::showPeriodIndex(int index)
 
 std::string TfMain::periodCaption() const
 {
+    if (m_calendar && m_billing.billingDay != kFirstBillingDay)
+        return fillText(tx("Evidor", "%1, podľa kalendára"), {Obdobie->text().toStdString()});
     return Obdobie->text().toStdString();
 }
 
 bool TfMain::InPeriod(std::int32_t i) const
 {
-    return evidor::InPeriod(m_log, i, static_cast<std::uint16_t>(ComboBox1->currentIndex()), Year);
+    return evidor::InPeriod(m_log, i, static_cast<std::uint16_t>(ComboBox1->currentIndex()), Year,
+                            static_cast<std::uint16_t>(billingDay()));
 }
 
 void TfMain::ShowPeriod()
 {
-    m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional, prompts());
+    m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional, prompts(),
+                                  static_cast<std::uint16_t>(billingDay()));
     const std::int32_t rows = m_period.rows;
     if (rows > 0) {
         // Auto-size measures the texts that can be the widest, found in the records directly.
@@ -371,6 +398,7 @@ void TfMain::ShowPeriod()
     CelkovoOdoslane->setText(qs(l.CelkovoOdoslane));
     PriemRychlost->setText(qs(l.PriemRychlost));
     Impulzy->setText(qs(l.Impulzy));
+    showEstimate();
 
     if (rows > 0) {
         StringGrid1->setCurrentCell(1, 1);
@@ -378,6 +406,57 @@ void TfMain::ShowPeriod()
         for (std::size_t i = 0; i < 3; ++i)
             statusPanels[i]->setText(qs(tx(kStatusEmptyPeriod[i])));
     }
+}
+
+void TfMain::showEstimate()
+{
+    const WallClock wall = wallClockOf(m_ctx.now());
+    const PeriodBounds bounds = periodBounds(Month, Year, billingDay());
+    const std::int64_t price = m_period.totals.Price;
+    const std::optional<std::int64_t> estimate = periodEstimate(price, bounds, wall);
+    const std::optional<std::int64_t> over =
+        periodHolds(bounds, wall) ? amountOverLimit(estimate, price, m_billing.limit) : std::nullopt;
+    if (!estimate) {
+        lOdhad->clear();
+        return;
+    }
+    lOdhad->setText(
+        qs(tx(kEstimateTitle) + " " + estimateText(*estimate, over, m_billing.limit, m_ctx.regional)));
+    // Red says "over the limit" without a box: the user asked for a number, not an alarm.
+    lOdhad->setStyleSheet(over ? QStringLiteral("color: #c00000; font-weight: bold;") // notr
+                               : QString());
+}
+
+void TfMain::Zuctovanie1Click()
+{
+    const std::optional<BillingSettings> chosen = m_ctx.askBillingSettings
+                                                      ? m_ctx.askBillingSettings(this, m_billing)
+                                                      : askBillingSettings(this, m_billing, prompts());
+    if (!chosen)
+        return;
+    if (const auto error = m_ctx.rememberBillingSettings(ProgramDir(), *chosen))
+        prompts().message(*error);
+    const WallClock now = wallClockOf(m_ctx.now());
+    const bool showingNow = Month != 0 && periodHolds(periodBounds(Month, Year, billingDay()), now);
+    // Kept for the run also when the file could not take it.
+    m_billing = *chosen;
+    if (showingNow) {
+        // The month shown was the one of today: it stays the one of today under the new day.
+        const MonthOfYear current = billingMonthOf(now.date, billingDay());
+        const QSignalBlocker b1(ComboBox1), b2(RxRok);
+        ComboBox1->setCurrentIndex(current.month);
+        RxRok->setValue(current.year);
+    }
+    ComboBox1Change();
+}
+
+void TfMain::setCalendarPeriods(bool on)
+{
+    if (m_calendar == on)
+        return;
+    m_calendar = on;
+    if (m_billing.billingDay != kFirstBillingDay)
+        ComboBox1Change();
 }
 
 void TfMain::StringGrid1SelectCell(int column, int row)

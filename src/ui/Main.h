@@ -10,6 +10,7 @@
 #include "settings/SettingsHost.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
+#include "stats/PeriodBounds.h"
 #include "tariff/BillingCheck.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,18 @@ struct MainContext
     /// The default is the question window.
     std::function<std::optional<std::string>(QWidget* parent, const std::string& current)> askTariff;
     std::function<std::int32_t()> readZdrzanie = [] { return 0; }; ///< the login correction, s
+    /// The billing day and the limit of a program directory, kept in Evidor's own settings.
+    std::function<BillingSettings(const std::string& dir)> readBillingSettings = [](const std::string&) {
+        return BillingSettings{};
+    };
+    /// Keeps them; the error's text when it cannot.
+    std::function<std::optional<std::string>(const std::string& dir, const BillingSettings&)>
+        rememberBillingSettings =
+            [](const std::string&, const BillingSettings&) { return std::optional<std::string>(); };
+    /// Asks for the billing day and the limit, `current` shown; nothing when cancelled. The
+    /// default is the dialog.
+    std::function<std::optional<BillingSettings>(QWidget* parent, const BillingSettings& current)>
+        askBillingSettings;
 };
 
 /// Reads the validation flag and the meter's `Tarif` from the meter's settings on `hive`, which
@@ -106,6 +119,7 @@ public:
     QLabel* CelkovoPrijate = nullptr;
     QLabel* CelkovoOdoslane = nullptr;
     QLabel* PriemRychlost = nullptr;
+    QLabel* lOdhad = nullptr; ///< the estimate of the period that holds now, under the totals
     QComboBox* ComboBox1 = nullptr;
     QSpinBox* RxRok = nullptr;
     QLabel* lDnes = nullptr;
@@ -124,6 +138,7 @@ public:
     QAction* Vyuctovanie1 = nullptr;
     QAction* Priecinok1 = nullptr;
     QAction* Tarifa1 = nullptr;
+    QAction* Zuctovanie1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;
@@ -171,6 +186,14 @@ public:
     // What the check of billing needs besides: the period listed with the settings it is checked with.
     BillingPeriod billingPeriod() override;
 
+    /// The billing day and the limit of the program directory open.
+    const BillingSettings& billingSettings() const { return m_billing; }
+    /// "&Služby" → "Zúčtovacie &obdobie a limit...": asks, keeps the answer, lists the period anew.
+    void Zuctovanie1Click();
+    /// While on, periods are listed by the calendar whatever the billing day, as the charts are
+    /// drawn; the caption says so. Turning it on or off lists the period anew.
+    void setCalendarPeriods(bool on);
+
     /// Text of status bar panel 0..2.
     QString statusText(int panel) const;
 
@@ -186,6 +209,8 @@ private:
     void buildControls();
     void buildMenu();
     void showProgramDir();
+    int billingDay() const { return m_calendar ? kFirstBillingDay : m_billing.billingDay; }
+    void showEstimate();
     void exportTo(ExportFormat format, const QString& filter, const QString& extension);
     std::optional<std::string> askTariff(QWidget* parent, const std::string& current);
 
@@ -195,6 +220,8 @@ private:
     PeriodResult m_period;
     std::optional<std::array<std::vector<std::string>, 10>> m_widest; ///< of the period listed
     std::string m_choiceThisRun; ///< chosen in this run, in case it could not be kept
+    BillingSettings m_billing;
+    bool m_calendar = false;
 };
 
 } // namespace evidor

@@ -4,7 +4,9 @@
 #include "Cli.h"
 #include "Command.h"
 #include "platform/Cp1250.h"
+#include "platform/OwnSettings.h"
 #include "platform/Regional.h"
+#include "stats/PeriodBounds.h"
 #include "support/ExternalReader.h"
 #include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
@@ -135,6 +137,76 @@ TEST(CliTest, TotalsAreThePanelsLabelsAndTexts)
                      "Celkovo prijaté :\t2,00 MB\n"
                      "Celkovo odoslané :\t1,00 kB\n"
                      "Priemerná rýchlosť :\t20 800 bps\n");
+}
+
+// The billing day from the folder's setting or the command line; the estimate only for the
+// period that holds --as-of, in text and JSON alike.
+TEST(CliTest, TotalsFollowTheBillingDayAndEstimateThePeriodThatHoldsNow)
+{
+    test::TempDir dir, config;
+    test::ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    test::ScopedEnv appData("APPDATA", config.path());
+    dir.write("evidor.log", kLog);
+    const std::vector<std::string> may = {"totals", "--dir", dir.path(), "--month", "5",
+                                          "--year", "2000",  "--locale", "sk"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> a = may;
+        a.insert(a.end(), extra.begin(), extra.end());
+        return cli(a);
+    };
+    const std::string mayLines = "Zúčtovacie obdobie :\tMáj  2000\n"
+                                 "Celkový čas :\t00:10:00\n"
+                                 "Celkový počet impulzov :\t6\n"
+                                 "Celková suma :\t11,50 Sk\n"
+                                 "Celkovo prijaté :\t2,00 MB\n"
+                                 "Celkovo odoslané :\t1,00 kB\n"
+                                 "Priemerná rýchlosť :\t16 800 bps\n";
+    EXPECT_EQ(with({}).out, mayLines);
+    EXPECT_EQ(with({"--period-start", "1", "--as-of", "2000-06-16 00:00:00"}).out, mayLines);
+    // Half of May gone: the price so far twice over.
+    EXPECT_EQ(with({"--as-of", "2000-05-16 12:00:00"}).out, mayLines + "Odhad :\t23,00 Sk\n");
+
+    // From the 15th, 02.05. belongs to April's period and 15.06. to June's.
+    auto r = with({"--period-start", "15", "--as-of", "2000-05-30 00:00:00"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string fromThe15th = "Zúčtovacie obdobie :\tMáj  2000 (15.05.–14.06.)\n"
+                                    "Celkový čas :\t00:00:00\n"
+                                    "Celkový počet impulzov :\t1\n"
+                                    "Celková suma :\t1,50 Sk\n"
+                                    "Celkovo prijaté :\t0,00 kB\n"
+                                    "Celkovo odoslané :\t0,00 kB\n"
+                                    "Priemerná rýchlosť :\t0 bps\n";
+    // 15 of the period's 31 days gone.
+    EXPECT_EQ(r.out, fromThe15th + "Odhad :\t3,10 Sk\n");
+    EXPECT_NE(cli({"rows", "--dir", dir.path(), "--period-start", "15", "--month", "4", "--year", "2000"})
+                  .out.find("02.05.2000"),
+              std::string::npos);
+
+    // The folder's settings stand in for the option, and the limit is named when it is exceeded.
+    ASSERT_EQ(rememberBillingSettings(ownSettingsPath(), dir.path(), {15, 200}), std::nullopt);
+    EXPECT_EQ(with({"--as-of", "2000-05-30 00:00:00"}).out,
+              fromThe15th + "Odhad :\t3,10 Sk, o 1,10 Sk nad limit 2,00 Sk\n");
+    r = with({"--as-of", "2000-05-30 00:00:00", "--format", "json"});
+    EXPECT_NE(r.out.find("\"from\": \"2000-05-15 00:00:00\",\n  \"to\": \"2000-06-14 23:59:59\",\n"
+                         "  \"estimate\": 310,\n  \"limit\": 200\n"),
+              std::string::npos)
+        << r.out;
+    // The period not named is the one that holds now: on 10.06. with the 15th, May's.
+    r = cli({"totals", "--dir", dir.path(), "--locale", "sk", "--as-of", "2000-06-10 00:00:00"});
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Zúčtovacie obdobie :\tMáj  2000 (15.05.–14.06.)");
+    // The charts' statistics stay by the calendar.
+    r = cli({"stats", "--dir", dir.path(), "--period-start", "15"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(
+        r.err.find("--period-start is for the rows, totals, validate, compare, export and print commands"),
+        std::string::npos)
+        << r.err;
+
+    r = with({"--as-of", "2000-05-30"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "evidor-cli: invalid value '2000-05-30' for --as-of (expected \"YYYY-MM-DD HH:MM:SS\")\n"
+                     "Try 'evidor-cli --help'.\n");
+    EXPECT_EQ(with({"--period-start", "29"}).code, 2);
 }
 
 TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)

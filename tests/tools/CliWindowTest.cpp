@@ -3,13 +3,19 @@
 // The command line's chart is the charts window's chart: same scene set-up, same pass, same
 // size, so the same picture.
 #include "Cli.h"
+#include "SampleData.h"
+#include "platform/OwnSettings.h"
+#include "stats/PeriodBounds.h"
+#include "stats/TotalsLines.h"
 #include "support/FlatTariff.h"
 #include "support/RecordingPrompts.h"
+#include "support/ScopedEnv.h"
 #include "support/SystemLocale.h"
 #include "support/TempDir.h"
 #include "tariff/Tarifa.h"
 #include "ui/Grafy.h"
 #include "ui/Main.h"
+#include "widgets/StringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,4 +116,75 @@ TEST(CliWindowTest, BothTakeTheSystemsRegionalFormatsFromOnePlace)
         EXPECT_NE(out.str().find(std::string("Celková suma :\t") + c.suma + "\n"), std::string::npos)
             << out.str();
     }
+}
+
+// With the billing day 15 and a limit in Evidor's settings, every entry of a year lists the same
+// rows, totals and estimate in the window and on the command line, which read the same file.
+TEST(CliWindowTest, BothListTheBillingPeriodsOfAYearAlike)
+{
+    test::TempDir dir, config;
+    test::ScopedEnv env;
+    env.set("XDG_CONFIG_HOME", config.path()).set("APPDATA", config.path());
+    {
+        test::RecordingPrompts quiet;
+        sample::Options o;
+        o.dir = dir.path();
+        o.years = 2;
+        o.end = {2001, 2, 28};
+        ASSERT_EQ(sample::generate(o, quiet).error, "");
+    }
+    ASSERT_EQ(rememberBillingSettings(ownSettingsPath(), dir.path(), {15, 30000}), std::nullopt);
+    const char* asOf = "2000-08-20 12:00:00";
+
+    test::RecordingPrompts prompts;
+    MainContext ctx;
+    ctx.prompts = &prompts;
+    ctx.regional = slovakRegional();
+    ctx.programDir = dir.path();
+    ctx.now = [] { return QDateTime(QDate(2000, 8, 20), QTime(12, 0)); };
+    ctx.readKontrola = [] { return false; };
+    ctx.readBillingSettings = [](const std::string& d) { return billingSettings(ownSettingsPath(), d); };
+    TfMain fMain(std::move(ctx));
+    EXPECT_EQ(fMain.ComboBox1->currentIndex(), 8);
+
+    int estimates = 0;
+    for (int month = 0; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        fMain.ComboBox1->setCurrentIndex(month);
+        auto run = [&](const char* command) {
+            std::ostringstream out, err;
+            EXPECT_EQ(runCli({command, "--dir", dir.path(), "--month", std::to_string(month), "--year",
+                              "2000", "--locale", "sk", "--as-of", asOf},
+                             out, err),
+                      0)
+                << err.str();
+            return out.str();
+        };
+        std::string totals;
+        for (std::size_t i = 0; i < kTotalsTitles.size(); ++i) {
+            static const char* const names[] = {"Obdobie",      "lCelkovyCas",    "Impulzy",
+                                                "CelkovaSuma",  "CelkovoPrijate", "CelkovoOdoslane",
+                                                "PriemRychlost"};
+            totals += std::string(kTotalsTitles[i]) + "\t" +
+                      fMain.findChild<QLabel*>(QString::fromLatin1(names[i]))->text().toStdString() + "\n";
+        }
+        const std::string odhad = fMain.lOdhad->text().toStdString();
+        if (!odhad.empty()) {
+            ++estimates;
+            totals += std::string(kEstimateTitle) + "\t" +
+                      odhad.substr(std::string(kEstimateTitle).size() + 1) + "\n";
+        }
+        EXPECT_EQ(run("totals"), totals);
+
+        std::string rows;
+        // An empty period is the header and one empty row in both.
+        for (int r = 0; r < fMain.StringGrid1->rowCount(); ++r)
+            for (int c = 0; c < 10; ++c)
+                rows += fMain.StringGrid1->cell(c, r).toStdString() + (c == 9 ? "\n" : "\t");
+        EXPECT_EQ(run("rows"), rows);
+    }
+    // August's period and the year hold 20.08.; August's estimate goes over 300,00 Sk.
+    EXPECT_EQ(estimates, 2);
+    fMain.ComboBox1->setCurrentIndex(8);
+    EXPECT_NE(fMain.lOdhad->text().indexOf("nad limit"), -1) << fMain.lOdhad->text().toStdString();
 }

@@ -14,6 +14,7 @@
 #include "ui/Grafy.h"
 #include "ui/Main.h"
 #include "ui/Vyuctovanie.h"
+#include "ui/Zuctovanie.h"
 #include "ui/settings/Nastavenie.h"
 #include "widgets/PrintSettingsDialog.h"
 #include "widgets/ScrollingText.h"
@@ -181,6 +182,9 @@ TEST(EnglishWindowsTest, NoWindowShowsASlovakText)
                   std::string::npos);
         TOPrograme about;
         expectEnglish(&about, slovak);
+        TfZuctovanie zuctovanie({15, 50000}, prompts);
+        zuctovanie.show();
+        expectEnglish(&zuctovanie, slovak);
         expectEnglish(fMain.AdvGridPrintSettingsDialog1, slovak);
         TfNastavenie settings(fMain, hive);
         settings.show();

@@ -98,6 +98,37 @@ QString label(TfMain& w, const char* name)
     return w.findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
+// A window on kLog whose folder has the billing day and limit `billing`, at `now`.
+struct BillingFixture
+{
+    test::TempDir dir;
+    test::RecordingPrompts prompts;
+    BillingSettings billing;
+    std::vector<BillingSettings> remembered;
+    std::optional<BillingSettings> answer;
+    std::unique_ptr<TfMain> window;
+
+    BillingFixture(BillingSettings settings, QDateTime now) : billing(settings)
+    {
+        dir.write("evidor.log", kLog);
+        MainContext ctx;
+        ctx.prompts = &prompts;
+        ctx.regional = slovakRegional();
+        ctx.programDir = dir.path();
+        ctx.now = [now] { return now; };
+        ctx.readKontrola = [] { return false; };
+        ctx.readBillingSettings = [this](const std::string&) { return billing; };
+        ctx.rememberBillingSettings = [this](const std::string&, const BillingSettings& s) {
+            remembered.push_back(s);
+            return std::optional<std::string>();
+        };
+        ctx.askBillingSettings = [this](QWidget*, const BillingSettings&) { return answer; };
+        window = std::make_unique<TfMain>(std::move(ctx));
+        window->show();
+    }
+    TfMain& w() { return *window; }
+};
+
 } // namespace
 
 TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
@@ -121,7 +152,8 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
             sluzby << a->objectName() + "=" + a->text();
     EXPECT_EQ(sluzby,
               (QStringList{"Export1=&Export", "Tla1=&Tlač...", "Vyuctovanie1=&Kontrola vyúčtovania...",
-                           "Tarifa1=Ta&rifa na kontrolu...", "Priecinok1=&Priečinok merača..."}));
+                           "Tarifa1=Ta&rifa na kontrolu...", "Zuctovanie1=Zúčtovacie &obdobie a limit...",
+                           "Priecinok1=&Priečinok merača..."}));
     QStringList export1;
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
@@ -215,6 +247,72 @@ TEST(MainWindowTest, TotalsTitlesAndPeriodListedForTheChartsWindow)
     f.w().showPeriodIndex(5);
     EXPECT_EQ(f.w().StringGrid1->currentRow(), 1);
     EXPECT_EQ(f.status(0), QStringLiteral(" Celkovo prenesené : 2 048,00 kB"));
+}
+
+// Half of May 2000 gone: its 16,00 Sk so far make 32,00 Sk. The line sits in the gap between the
+// totals and the grid, so nothing the form places moves, and it is red, not a box, over a limit.
+TEST(MainWindowTest, EstimateOfThePeriodThatHoldsNowStandsUnderTheTotals)
+{
+    BillingFixture f({}, QDateTime(QDate(2000, 5, 16), QTime(12, 0)));
+    QLabel* odhad = f.w().lOdhad;
+    EXPECT_EQ(odhad->text(), "Odhad : 32,00 Sk");
+    EXPECT_EQ(odhad->styleSheet(), "");
+    for (const QWidget* other : std::initializer_list<const QWidget*>{f.w().Panel1, f.w().StringGrid1,
+                                                                      f.w().SpeedButton1, f.w().ComboBox1})
+        EXPECT_FALSE(odhad->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    EXPECT_EQ(f.w().Panel1->geometry(), QRect(8, 6, 392, 150));
+    EXPECT_EQ(f.w().StringGrid1->geometry(), QRect(8, 182, 628, 252));
+
+    f.w().ComboBox1->setCurrentIndex(4); // April: finished
+    EXPECT_EQ(odhad->text(), "");
+    f.w().ComboBox1->setCurrentIndex(0); // the year: 36,00 Sk in 136,5 of its 366 days
+    EXPECT_EQ(odhad->text(), "Odhad : 96,53 Sk");
+    f.w().RxRok->setValue(2001);
+    EXPECT_EQ(odhad->text(), "");
+
+    BillingFixture over({1, 3000}, QDateTime(QDate(2000, 5, 16), QTime(12, 0)));
+    EXPECT_EQ(over.w().lOdhad->text(), "Odhad : 32,00 Sk, o 2,00 Sk nad limit 30,00 Sk");
+    EXPECT_TRUE(over.w().lOdhad->styleSheet().contains("color"));
+    EXPECT_LE(over.w().lOdhad->sizeHint().width(), over.w().lOdhad->width());
+    EXPECT_TRUE(over.prompts.shown.empty());
+
+    BillingFixture firstHour({}, QDateTime(QDate(2000, 5, 1), QTime(0, 59, 59)));
+    EXPECT_EQ(firstHour.w().lOdhad->text(), "");
+}
+
+TEST(MainWindowTest, BillingDayChoosesThePeriodsAndTheChartsStayByCalendar)
+{
+    // On 10.06. with the 15th, the period of today is May's: 20.05. and 21.05.; 15.06. is June's.
+    BillingFixture f({15, std::nullopt}, QDateTime(QDate(2000, 6, 10), QTime(9, 0)));
+    EXPECT_EQ(f.w().ComboBox1->currentIndex(), 5);
+    EXPECT_EQ(f.w().Obdobie->text(), "Máj  2000 (15.05.–14.06.)");
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 3);
+    EXPECT_EQ(f.w().periodCaption(), "Máj  2000 (15.05.–14.06.)");
+
+    f.w().setCalendarPeriods(true);
+    EXPECT_EQ(f.w().Obdobie->text(), "Máj  2000");
+    EXPECT_EQ(f.w().periodCaption(), "Máj  2000, podľa kalendára");
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 4);
+    f.w().setCalendarPeriods(false);
+    EXPECT_EQ(f.w().StringGrid1->rowCount(), 3);
+
+    // The caption's longest forms fit their line.
+    for (const int month : {0, 9, 12}) {
+        f.w().ComboBox1->setCurrentIndex(month);
+        EXPECT_LE(f.w().Obdobie->sizeHint().width(), f.w().Obdobie->width()) << month;
+    }
+
+    // Back to the calendar from the menu: kept, and the period of today listed by it.
+    f.w().ComboBox1->setCurrentIndex(5);
+    f.answer = BillingSettings{};
+    f.w().Zuctovanie1->trigger();
+    ASSERT_EQ(f.remembered.size(), 1u);
+    EXPECT_EQ(f.remembered[0], BillingSettings{});
+    EXPECT_EQ(f.w().ComboBox1->currentIndex(), 6);
+    EXPECT_EQ(f.w().Obdobie->text(), "Jún  2000");
+    f.answer.reset();
+    f.w().Zuctovanie1->trigger();
+    EXPECT_EQ(f.remembered.size(), 1u);
 }
 
 TEST(MainWindowTest, ClickingARowShowsItsDetailsAndHeaderOrEmptyRowChangeNothing)

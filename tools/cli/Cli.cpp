@@ -8,6 +8,7 @@
 #include "charts/ChartStatistics.h"
 #include "platform/AtomicFile.h"
 #include "platform/NativePath.h"
+#include "platform/OwnSettings.h"
 #include "platform/StreamPrompts.h"
 
 #include <algorithm>
@@ -132,6 +133,26 @@ const std::vector<Option>& options()
         {"--pdf", "FILE", "print only: the PDF to write, created or replaced",
          [](CliOptions& o, const std::string&, const std::string& v) { o.pdf = v; },
          [](const CliOptions& o) { return o.pdf.has_value(); }},
+        {"--period-start", "1..28",
+         "rows, totals, validate, compare, export, print: the day of the month the\n"
+         "operator's billing period starts on; month M then runs from day D of M to\n"
+         "the day before D of the next month, the whole year from D.1. (default: the\n"
+         "folder's setting in the window, else 1, the calendar month); stats and chart\n"
+         "stay by the calendar, as the charts window does",
+         [](CliOptions& o, const std::string& n, const std::string& v) {
+             o.periodStart = parseNumber(n, v, kFirstBillingDay, kLastBillingDay);
+         },
+         [](const CliOptions& o) { return o.periodStart.has_value(); }},
+        {"--as-of", "\"YYYY-MM-DD HH:MM:SS\"",
+         "the commands that take --period-start: the moment taken for now, which\n"
+         "chooses the default period and the estimate (default: the local clock)",
+         [](CliOptions& o, const std::string& n, const std::string& v) {
+             o.asOf = parseWallClock(v);
+             if (!o.asOf)
+                 throw UsageError{"invalid value '" + v + "' for " + n +
+                                  " (expected \"YYYY-MM-DD HH:MM:SS\")"};
+         },
+         [](const CliOptions& o) { return o.asOf.has_value(); }},
         {"--set", "NAME.tfa",
          "tariff only: record NAME.tfa, a tariff file of --dir, as the tariff the\n"
          "folder's connections are checked against when the meter's settings name none",
@@ -202,9 +223,6 @@ std::string usage()
 CliOptions parseOptions(const std::vector<std::string>& args)
 {
     CliOptions o;
-    const CivilDate today = localToday();
-    o.month = today.month;
-    o.year = today.year;
     if (args.empty())
         throw UsageError{"no command given"};
     o.command = args[0];
@@ -253,6 +271,31 @@ std::string commandsTaking(std::string_view option, std::size_t& count)
     return text;
 }
 
+bool given(const CliOptions& o, std::string_view option)
+{
+    return std::find(o.given.begin(), o.given.end(), option) != o.given.end();
+}
+
+// The billing day and the limit come from the window's settings of the folder unless the
+// command line says; the period not named is the one that holds now, as the window starts on it.
+void resolvePeriod(const Command& command, CliOptions& o)
+{
+    CivilDate today;
+    if (takes(command, "--period-start")) {
+        const BillingSettings settings = billingSettings(ownSettingsPath(), o.dir);
+        o.billingDay = o.periodStart.value_or(settings.billingDay);
+        o.limit = settings.limit;
+        today = nowOf(o).date;
+    } else {
+        today = localToday();
+    }
+    const MonthOfYear current = billingMonthOf(today, o.billingDay);
+    if (!given(o, "--month"))
+        o.month = current.month;
+    if (!given(o, "--year"))
+        o.year = current.year;
+}
+
 // Options of one command given to another would be silently ignored.
 void checkOptionsTaken(const Command& command, const CliOptions& o)
 {
@@ -285,7 +328,8 @@ std::optional<ConnectionLog> loadLog(const Command& command, const CliOptions& o
     }
     const int month = command.periodMonth ? command.periodMonth(o) : o.month;
     LogParseOptions parse;
-    parse.period = PeriodKey{static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(o.year)};
+    parse.period = PeriodKey{static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(o.year),
+                             static_cast<std::uint16_t>(o.billingDay)};
     StreamPrompts prompts(err);
     return LoadLog(o.dir, prompts, parse);
 }
@@ -318,6 +362,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         if (command->check)
             command->check(o);
+        resolvePeriod(*command, o);
     } catch (const UsageError& e) {
         err << "evidor-cli: " << e.text << "\nTry 'evidor-cli --help'.\n";
         return 2;

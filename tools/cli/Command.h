@@ -6,6 +6,7 @@
 #include "platform/Regional.h"
 #include "stats/ConnectionLog.h"
 #include "stats/Period.h"
+#include "stats/PeriodBounds.h"
 #include "tariff/ImpulseComputation.h"
 
 #include <optional>
@@ -34,7 +35,13 @@ struct CliOptions
     std::optional<std::string> format;
     std::optional<std::string> pdf;
     std::optional<std::string> set; ///< tariff --set: the choice to record
-    std::vector<std::string> given; ///< the options on the command line, in order
+    std::optional<int> periodStart; ///< --period-start
+    std::optional<WallClock> asOf;  ///< --as-of
+    /// The billing day the period runs from: --period-start, else the folder's setting, for the
+    /// commands that take it; the calendar (1) for the others.
+    int billingDay = kFirstBillingDay;
+    std::optional<std::int64_t> limit; ///< the folder's limit per period, hundredths of a crown
+    std::vector<std::string> given;    ///< the options on the command line, in order
 
     /// --format json: one JSON document instead of the text.
     bool json() const { return format && *format == "json"; }
@@ -101,6 +108,9 @@ Command holidaysCommand();
 Command tariffCommand();
 
 // Shared by the commands.
+
+/// What "now" is: --as-of, else the local clock.
+WallClock nowOf(const CliOptions& o);
 
 /// The period of the options' month and year, as the window computes it.
 PeriodResult periodOf(CliRun& run);

@@ -151,7 +151,7 @@ Command compareCommand()
                 "the tariff or the holidays cannot be read, then nothing more), \"impulses\",\n"
                 "\"price\", \"difference\", \"cheapest\", \"unfinished\" (true or false); \"logged\",\n"
                 "an object \"impulses\", \"price\"",
-            .options = {"--format"},
+            .options = {"--format", "--period-start", "--as-of"},
             .severalTariffs = true,
             .check = checkCompare,
             .run = compare};

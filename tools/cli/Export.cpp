@@ -59,7 +59,7 @@ Command exportCommand()
                     "--format: the same bytes as the window's export of the period; csv is UTF-8\n"
                     "with a byte-order mark and \";\" between cells, as a spreadsheet in the Slovak\n"
                     "locale opens it; the column titles follow the language as in the window",
-            .options = {"--format", "--out"},
+            .options = {"--format", "--out", "--period-start", "--as-of"},
             .check = checkExport,
             .run = exportPeriod};
 }

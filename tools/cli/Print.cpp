@@ -70,7 +70,7 @@ Command printCommand()
                     "\"Linkora - evidor\", single borders, page numbers) into the PDF file given by --pdf;\n"
                     "the title and the column titles follow the language as in the window",
             .needs = NeedsLog | NeedsDrawing,
-            .options = {"--pdf"},
+            .options = {"--pdf", "--period-start", "--as-of"},
             .check = checkPrint,
 #ifdef EVIDOR_CLI_CHARTS
             .run = printPeriod

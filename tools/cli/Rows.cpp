@@ -80,7 +80,7 @@ Command rowsCommand()
                         "\"duration\" (seconds; null when it does not read as h:mm:ss), \"price\",\n"
                         "\"impulses\", \"received\", \"sent\" (bytes), \"speed\" (bits per second),\n"
                         "\"utilisation\" (percent, the text as logged), \"isp\"",
-            .options = {"--format"},
+            .options = {"--format", "--period-start", "--as-of"},
             .check = checkTextOrJson,
             .run = rows};
 }

@@ -32,12 +32,18 @@ PeriodResult periodOf(CliRun& run, int month)
 {
     StreamPrompts prompts(run.err);
     return ShowPeriod(run.log, static_cast<std::uint16_t>(month),
-                      static_cast<std::uint16_t>(run.options.year), run.rs, prompts);
+                      static_cast<std::uint16_t>(run.options.year), run.rs, prompts,
+                      static_cast<std::uint16_t>(run.options.billingDay));
 }
 
 PeriodResult periodOf(CliRun& run)
 {
     return periodOf(run, run.options.month);
+}
+
+WallClock nowOf(const CliOptions& o)
+{
+    return o.asOf ? *o.asOf : localWallClock();
 }
 
 void checkTextOrJson(const CliOptions& o)

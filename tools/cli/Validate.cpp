@@ -112,7 +112,7 @@ Command validateCommand()
                         "\"computedImpulses\", \"computedPrice\", and with --explain \"causes\", a list\n"
                         "of texts (empty when none reproduces the logged values)",
             .needs = NeedsLog | NeedsTariff,
-            .options = {"--explain", "--zdrzanie", "--format"},
+            .options = {"--explain", "--zdrzanie", "--format", "--period-start", "--as-of"},
             .check = checkTextOrJson,
             .run = validate};
 }

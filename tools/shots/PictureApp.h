@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "draw/Translation.h"
 #include "platform/Language.h"
+#include "platform/OwnSettings.h"
 #include "platform/Regional.h"
 #include "platform/StreamPrompts.h"
 #include "ui/Main.h"
@@ -47,6 +48,10 @@ public:
         ctx.prompts = &prompts;
         ctx.regional = languageInUse() == Language::Slovak ? slovakRegional() : systemRegional();
         ctx.programDir = programDir;
+        // The billing day and the limit as the program reads them, so a picture can show them.
+        ctx.readBillingSettings = [](const std::string& dir) {
+            return billingSettings(ownSettingsPath(), dir);
+        };
         return ctx;
     }
 };
