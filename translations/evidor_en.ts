@@ -1044,6 +1044,10 @@ The right number of impulses is %3 and the price %4 Sk</translation>
         <source>&amp;Priečinok merača...</source>
         <translation>Meter&apos;s &amp;folder...</translation>
     </message>
+    <message>
+        <source>&amp;Obnoviť</source>
+        <translation>&amp;Refresh</translation>
+    </message>
 </context>
 <context>
     <name>TfNastavenie</name>

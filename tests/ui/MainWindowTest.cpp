@@ -118,7 +118,7 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
             sluzby << a->objectName() + "=" + a->text();
     EXPECT_EQ(sluzby,
               (QStringList{"Export1=&Export", "Tla1=&Tlač...", "Vyuctovanie1=&Kontrola vyúčtovania...",
-                           "Priecinok1=&Priečinok merača..."}));
+                           "Priecinok1=&Priečinok merača...", "Obnovit1=&Obnoviť"}));
     QStringList export1;
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
