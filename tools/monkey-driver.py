@@ -43,9 +43,10 @@ WORDS = ["Audit", "Audit.tfa", "VOĽNÝ", "Voľný", "Жук", "nova", "12", "99
 
 class Appender:
     """The meter's part: appends today's connections to the log, seeded like the user's actions.
-    Every step (about one in 0.4 s) appends one valid line, except: a line is written in two
-    halves two steps apart, one damaged line (a price that is no number) and, once, the file is
-    replaced by a new one holding what was written and one line more."""
+    Every step (about one in 0.4 s) appends one valid line, except at planned parts of the run:
+    twice a line is written in two halves two steps apart, once a damaged line (a price that is
+    no number) and once the file is replaced by a new one holding what was written and one line
+    more."""
 
     INTERVAL = 0.4
 
@@ -54,12 +55,12 @@ class Appender:
         self.rng = rng
         with open(path, "rb") as f:
             self.written = f.read()
-        self.next_at = time.monotonic() + 1.0
+        self.start = time.monotonic()
+        self.seconds = seconds
+        self.next_at = self.start + 1.0
         self.steps = 0
-        total = max(int(seconds / self.INTERVAL), 12)
-        self.half_at = {total // 5, total * 3 // 5}
-        self.damaged_at = total * 2 // 5
-        self.replace_at = total // 2
+        # What comes once, at these parts of the run, whatever the pace of the steps.
+        self.plan = [(0.2, "half"), (0.4, "damaged"), (0.5, "replace"), (0.6, "half")]
         self.rest = None  # the second half of a line, written at the next step but one
         self.rest_in = 0
         self.counts = {"lines": 0, "halves": 0, "damaged": 0, "replaced": 0}
@@ -91,18 +92,21 @@ class Appender:
                 self.rest = None
                 log("appended the second half of a line")
             return
-        if self.steps in self.half_at:
+        due = None
+        if self.plan and time.monotonic() - self.start >= self.plan[0][0] * self.seconds:
+            due = self.plan.pop(0)[1]
+        if due == "half":
             data = self.line()
             cut = self.rng.randint(5, len(data) - 3)
             self.write(data[:cut])
             self.rest, self.rest_in = data[cut:], 2
             self.counts["halves"] += 1
             log("appended half a line")
-        elif self.steps == self.damaged_at:
+        elif due == "damaged":
             self.write(self.line(price="12O0"))
             self.counts["damaged"] += 1
             log("appended a damaged line")
-        elif self.steps == self.replace_at:
+        elif due == "replace":
             data = self.written + self.line()
             tmp = self.path + ".monkey-new"
             with open(tmp, "wb") as f:
