@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 using namespace evidor;
 using T = TConnectionRecord;
@@ -46,6 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t k = 0; k < log.RecordCount; ++k) {
         const T& a = log.Records[static_cast<std::size_t>(k)];
         const T& b = threaded.Records[static_cast<std::size_t>(k)];
+        for (int t = 0; t < T::TextCount; ++t)
+            FUZZ_CHECK(a.textOffset[t] == b.textOffset[t] && a.textLength[t] == b.textLength[t]);
+        FUZZ_CHECK(a.Price == b.Price && a.Impulses == b.Impulses && a.Sent == b.Sent &&
+                   a.Received == b.Received && a.Speed == b.Speed && a.RowRecord == b.RowRecord);
+    }
+    // Parsed in two parts, the second appended as the meter appends it (cut where the input's
+    // first byte says), the log is the one parse of the whole.
+    const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
+    ConnectionLog grown = ConnectionLog::parse(bytes.substr(0, cut));
+    const AppendResult added = grown.append(std::string_view(bytes).substr(cut));
+    FUZZ_CHECK(added.firstRecord + added.records == grown.RecordCount);
+    FUZZ_CHECK(grown.RecordCount == log.RecordCount);
+    FUZZ_CHECK(grown.skippedCount == log.skippedCount);
+    FUZZ_CHECK(grown.firstSkipped.lineNumber == log.firstSkipped.lineNumber);
+    FUZZ_CHECK(grown.firstSkipped.text == log.firstSkipped.text);
+    for (std::int32_t k = 0; k < log.RecordCount; ++k) {
+        const T& a = log.Records[static_cast<std::size_t>(k)];
+        const T& b = grown.Records[static_cast<std::size_t>(k)];
         for (int t = 0; t < T::TextCount; ++t)
             FUZZ_CHECK(a.textOffset[t] == b.textOffset[t] && a.textLength[t] == b.textLength[t]);
         FUZZ_CHECK(a.Price == b.Price && a.Impulses == b.Impulses && a.Sent == b.Sent &&

@@ -4,14 +4,23 @@
 
 """Reads back what a monkey run left in a program directory, independently of Evidor's own
 readers: every tariff file, sviatky.dat and the settings hive must read without error, and the
-connection log must be byte for byte what it was. Only what the run wrote is read: files that
-differ from the untouched copy the run started from. Prints one line per problem; exits 1 on any.
+connection log must be byte for byte what it was, or what the run's appender wrote to it
+(--written). Only what the run wrote is read: files that differ from the untouched copy the run
+started from.
 
-Usage: monkey-check.py PROGRAM_DIR PRISTINE_DIR HIVE_FILE
+With --totals SHOWN --cli EVIDOR_CLI it also compares the totals the window showed last (the file
+EVIDOR_SHOWN_TOTALS named: the folder, the period, the bytes of the log it had read, then the
+panel's lines) with `evidor-cli totals` of the same folder and period on the final log: the window
+must have read the whole log, and show what the command line computes from it.
+
+Prints one line per problem; exits 1 on any.
+
+Usage: monkey-check.py PROGRAM_DIR PRISTINE_DIR HIVE_FILE [--written LOG] [--totals SHOWN --cli EVIDOR_CLI]
 """
 import datetime
 import os
 import re
+import subprocess
 import sys
 
 problems = []
@@ -115,8 +124,45 @@ def read(path):
         return None
 
 
+def totals_problems(shown_path, cli):
+    """The window's last totals against evidor-cli's on the final log."""
+    try:
+        with open(shown_path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return ["the window never wrote its totals (%s)" % shown_path]
+    head = dict(line.split("\t", 1) for line in lines[:5] if "\t" in line)
+    panel = lines[5:]
+    try:
+        folder, month, year, read = head["folder"], head["month"], head["year"], int(head["bytes"])
+    except (KeyError, ValueError):
+        return ["the window's totals file has no head: %r" % lines[:5]]
+    problems_here = []
+    log = os.path.join(folder, "evidor.log")
+    size = os.path.getsize(log) if os.path.isfile(log) else 0
+    if read != size:
+        problems_here.append("the window had read %d bytes of %s, which holds %d" % (read, log, size))
+    out = subprocess.run([cli, "totals", "--dir", folder, "--month", month, "--year", year],
+                         capture_output=True, text=True)
+    expected = out.stdout.splitlines()
+    if out.returncode != 0:
+        problems_here.append("evidor-cli totals failed (%d): %s" % (out.returncode, out.stderr.strip()))
+    elif panel != expected:
+        problems_here.append("the window's totals %r differ from evidor-cli totals %r (folder %s, month %s, year %s)"
+                             % (panel, expected, folder, month, year))
+    return problems_here
+
+
 def main():
-    program_dir, pristine_dir, hive = sys.argv[1:4]
+    args = sys.argv[1:]
+    options = {}
+    for name in ("--written", "--totals", "--cli"):
+        if name in args:
+            i = args.index(name)
+            options[name] = args[i + 1]
+            del args[i:i + 2]
+    program_dir, pristine_dir, hive = args[:3]
+    written = read(options["--written"]) if "--written" in options else None
     for name in sorted(os.listdir(program_dir)):
         path = os.path.join(program_dir, name)
         if not os.path.isfile(path):
@@ -124,6 +170,10 @@ def main():
         data = read(path)
         if data is None:
             problems.append("%s cannot be read" % name)
+            continue
+        if name == "evidor.log" and written is not None:
+            if data != written:
+                problems.append("evidor.log is not what the appender wrote to it")
             continue
         if data == read(os.path.join(pristine_dir, name)):
             continue
@@ -144,6 +194,8 @@ def main():
             why = hive_problem(f.read())
         if why:
             problems.append("hive %s: %s" % (hive, why))
+    if "--totals" in options:
+        problems.extend(totals_problems(options["--totals"], options["--cli"]))
     for p in problems:
         print(p)
     return 1 if problems else 0

@@ -7,9 +7,20 @@ user who never reads the manual, and watches it: a crash, a sanitizer report or 
 than 10 s is a finding. Started by tools/monkey on a display of its own; Evidor is started (and
 started again when the user's actions close it) with the command after "--".
 
-Usage: monkey-driver.py SECONDS SEED REPORT_DIR -- COMMAND...
+With --append LOG the driver is the meter too: while it drives the windows it appends to LOG
+connections of today (valid lines, a line written in two halves some seconds apart, a damaged
+line) and once replaces LOG by a copy with one more line, as a restore from a backup does. At the
+end it completes what it began, writes the log's bytes as they should be to
+REPORT_DIR/evidor.log.written, closes the windows
+above the main window (Escape, then Enter) and waits for Evidor to show what it read; then
+"settled yes" or "settled no" (a window stayed open).
+
+Usage: monkey-driver.py SECONDS SEED REPORT_DIR [--append LOG] -- COMMAND...
 Prints "actions N" and, on a finding, "FINDING: ..." lines; exits 1 on a finding.
 """
+import ctypes
+import ctypes.util
+import datetime
 import os
 import random
 import re
@@ -33,6 +44,131 @@ WORDS = ["Audit", "Audit.tfa", "VOĽNÝ", "Voľný", "Жук", "nova", "12", "99
          "Nový rok", "x", " ", "bmp", "a.wav", "ťažký", "€", "😀", "1.1.2001"]
 
 
+class Appender:
+    """The meter's part: appends today's connections to the log, seeded like the user's actions.
+    Every step (about one in 0.4 s) appends one valid line, except at planned parts of the run:
+    twice a line is written in two halves two steps apart, once a damaged line (a price that is
+    no number) and once the file is replaced by a new one holding what was written and one line
+    more."""
+
+    INTERVAL = 0.4
+
+    def __init__(self, path, rng, seconds):
+        self.path = path
+        self.rng = rng
+        with open(path, "rb") as f:
+            self.written = f.read()
+        self.start = time.monotonic()
+        self.seconds = seconds
+        self.next_at = self.start + 1.0
+        self.steps = 0
+        # What comes once, at these parts of the run, whatever the pace of the steps.
+        self.plan = [(0.2, "half"), (0.4, "damaged"), (0.5, "replace"), (0.6, "half")]
+        self.rest = None  # the second half of a line, written at the next step but one
+        self.rest_in = 0
+        self.counts = {"lines": 0, "halves": 0, "damaged": 0, "replaced": 0}
+
+    def line(self, price=None):
+        now = datetime.datetime.now()
+        seconds = self.rng.randint(5, 3 * 3600)
+        sent, received = self.rng.randint(0, 2_000_000), self.rng.randint(0, 20_000_000)
+        return ("%s %s %s %d:%02d:%02d %s %d %d %d %d %d Monkey %d\r\n" % (
+            now.strftime("%d.%m.%Y"), now.strftime("%H:%M:%S"), ["Po", "Ut", "St", "Pi", "So", "Ne", "Pi"][now.weekday()],
+            seconds // 3600, seconds // 60 % 60, seconds % 60,
+            price if price is not None else str(self.rng.randint(0, 50000)), self.rng.randint(1, 400), sent,
+            received, self.rng.choice([28800, 33600, 56000]), self.rng.randint(0, 100), self.steps)).encode("ascii")
+
+    def write(self, data):
+        with open(self.path, "ab") as f:
+            f.write(data)
+        self.written += data
+
+    def step(self, log):
+        if time.monotonic() < self.next_at:
+            return
+        self.next_at = time.monotonic() + self.INTERVAL
+        self.steps += 1
+        if self.rest is not None:
+            self.rest_in -= 1
+            if self.rest_in <= 0:
+                self.write(self.rest)
+                self.rest = None
+                log("appended the second half of a line")
+            return
+        due = None
+        if self.plan and time.monotonic() - self.start >= self.plan[0][0] * self.seconds:
+            due = self.plan.pop(0)[1]
+        if due == "half":
+            data = self.line()
+            cut = self.rng.randint(5, len(data) - 3)
+            self.write(data[:cut])
+            self.rest, self.rest_in = data[cut:], 2
+            self.counts["halves"] += 1
+            log("appended half a line")
+        elif due == "damaged":
+            self.write(self.line(price="12O0"))
+            self.counts["damaged"] += 1
+            log("appended a damaged line")
+        elif due == "replace":
+            data = self.written + self.line()
+            tmp = self.path + ".monkey-new"
+            with open(tmp, "wb") as f:
+                f.write(data)
+            os.chmod(tmp, 0o644)
+            os.replace(tmp, self.path)
+            self.written = data
+            self.counts["replaced"] += 1
+            log("replaced the log")
+        else:
+            self.write(self.line())
+            self.counts["lines"] += 1
+
+    def finish(self, written_path):
+        if self.rest is not None:
+            self.write(self.rest)
+            self.rest = None
+        with open(written_path, "wb") as f:
+            f.write(self.written)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def ask_to_close(window):
+    """Asks a window to close as a window manager's close button does (WM_DELETE_WINDOW), for the
+    dialogs that ignore Escape; there is no window manager on the virtual display."""
+    try:
+        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    except OSError:
+        return
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        return
+    event = _XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 def xdo(*args, check=False):
     try:
         r = subprocess.run(["xdotool", *[str(a) for a in args]], capture_output=True, text=True, timeout=5)
@@ -42,8 +178,10 @@ def xdo(*args, check=False):
 
 
 class Run:
-    def __init__(self, seconds, seed, report_dir, command):
+    def __init__(self, seconds, seed, report_dir, command, append=None):
         self.rng = random.Random(seed)
+        # The meter's own generator, so the user's actions stay those of the seed.
+        self.appender = Appender(append, random.Random(seed + 1), seconds) if append else None
         self.deadline = time.monotonic() + seconds
         self.report_dir = report_dir
         self.command = command
@@ -174,14 +312,48 @@ class Run:
         self.actions += 1
         time.sleep(self.rng.choice([0.01, 0.03, 0.05, 0.1]))
 
+    def settle(self):
+        """Closes every window above the main window (Escape, and for a dialog that ignores it, a
+        close request as a window manager sends it) and gives Evidor time to show what it read;
+        whether only the main window is left. The windows left are named."""
+        others, titles = [], {}
+        for attempt in range(40):
+            if not self.watch():
+                return False
+            wins = self.windows()
+            # Untitled windows are popups and tool tips, which hold no update back.
+            titles = {w: xdo("getwindowname", w).strip() for w in wins}
+            others = [w for w in wins if titles[w] and not titles[w].startswith("Evidor pripojenia")]
+            # No window at all: the main window was minimised, and follows the log all the same.
+            if not others:
+                time.sleep(3)
+                return True
+            target = others[-1] if others else None
+            if target is not None and attempt % 3 == 2:
+                ask_to_close(target)
+            else:
+                if target is not None:
+                    xdo("windowfocus", target)
+                xdo("key", "--clearmodifiers", "Escape")
+            time.sleep(0.3)
+        print("left open: %s" % ", ".join(repr(titles.get(w, "")) for w in others))
+        return False
+
     def run(self):
         self.start()
         while time.monotonic() < self.deadline:
             if not self.watch():
                 break
+            if self.appender:
+                self.appender.step(self.log)
             self.act()
         else:
             self.watch()
+        if self.appender:
+            self.appender.finish(os.path.join(self.report_dir, "evidor.log.written"))
+            settled = self.settle()
+            print("settled %s" % ("yes" if settled else "no"))
+            print("appended %s" % ", ".join("%s %d" % kv for kv in self.appender.counts.items()))
         if self.proc.poll() is None:
             os.killpg(self.proc.pid, signal.SIGTERM)
             try:
@@ -203,8 +375,14 @@ class Run:
 
 def main():
     sep = sys.argv.index("--")
-    seconds, seed, report_dir = sys.argv[1:sep]
-    return Run(float(seconds), int(seed), report_dir, sys.argv[sep + 1:]).run()
+    args = sys.argv[1:sep]
+    append = None
+    if "--append" in args:
+        i = args.index("--append")
+        append = args[i + 1]
+        del args[i:i + 2]
+    seconds, seed, report_dir = args
+    return Run(float(seconds), int(seed), report_dir, sys.argv[sep + 1:], append).run()
 
 
 if __name__ == "__main__":

@@ -1225,6 +1225,10 @@ Make one in Settings on the Tariffs page with “New tariff” and enter its ban
         <source>Zúčtovacie &amp;obdobie a limit...</source>
         <translation>Billing &amp;period and limit...</translation>
     </message>
+    <message>
+        <source>&amp;Obnoviť</source>
+        <translation>&amp;Refresh</translation>
+    </message>
 </context>
 <context>
     <name>TfNastavenie</name>

@@ -8,11 +8,13 @@
 #include "widgets/QtPrompts.h"
 
 #include "EvidorVersion.h"
+#include "platform/AtomicFile.h"
 #include "platform/Hive.h"
 #include "platform/InstanceLock.h"
 #include "platform/Language.h"
 #include "platform/Regional.h"
 #include "stats/ProgramDir.h"
+#include "stats/TotalsLines.h"
 #include "ui/About.h"
 #include "ui/Grafy.h"
 #include "ui/Vyuctovanie.h"
@@ -22,6 +24,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -142,6 +145,24 @@ QString programDirectory(const QStringList& arguments)
     return dir;
 }
 
+// For checks of the program (tools/monkey, tools/follow-check): the totals the window shows,
+// written to the file EVIDOR_SHOWN_TOTALS names whenever they change. After a line each for the
+// folder, the period, the bytes of the log read and the rows listed, the panel's lines as
+// "evidor-cli totals" prints them, so a script compares the two.
+void writeShownTotals(const std::string& path, const evidor::TfMain& w)
+{
+    std::string text = "folder\t" + w.ProgramDir() + "\nmonth\t" + std::to_string(w.Month) + "\nyear\t" +
+                       std::to_string(w.Year) + "\nbytes\t" + std::to_string(w.logFollower().offset()) +
+                       "\nrows\t" + std::to_string(w.period().rows) + "\n";
+    const QLabel* const lines[evidor::kTotalsLineCount] = {
+        w.Obdobie,        w.lCelkovyCas,     w.Impulzy,      w.CelkovaSuma,
+        w.CelkovoPrijate, w.CelkovoOdoslane, w.PriemRychlost};
+    for (int i = 0; i < evidor::kTotalsLineCount; ++i)
+        text += std::string(evidor::kTotalsTitles[static_cast<std::size_t>(i)]) + '\t' +
+                lines[i]->text().toStdString() + '\n';
+    (void)evidor::writeFileAtomically(path, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,6 +192,10 @@ int main(int argc, char** argv)
         ctx.regional = evidor::systemRegional();
         ctx.programDir = programDir.toStdString();
         ctx.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        if (const char* shown = std::getenv("EVIDOR_SHOWN_TOTALS"); shown && *shown)
+            ctx.totalsShown = [path = std::string(shown)](const evidor::TfMain& w) {
+                writeShownTotals(path, w);
+            };
         const std::unique_ptr<evidor::IHive> hive = evidor::openUserHive(prompts);
         evidor::useSettingsStore(ctx, *hive);
         evidor::TfMain fMain(std::move(ctx));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include <fcntl.h>
@@ -60,6 +61,26 @@ bool isRegular(const StatBuf& st)
 {
     return (st.st_mode & _S_IFMT) == _S_IFREG;
 }
+bool seekTo(int fd, std::uint64_t offset)
+{
+    return ::_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) >= 0;
+}
+// The volume and the file index of an open file (a stat's inode is always 0 on Windows).
+FileIdentity identityOf(HANDLE handle, const StatBuf& st)
+{
+    FileIdentity id;
+    id.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info)) {
+        id.device = info.dwVolumeSerialNumber;
+        id.index = std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+    }
+    return id;
+}
+FileIdentity identityOf(int fd, const StatBuf& st)
+{
+    return identityOf(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)), st);
+}
 #else
 using StatBuf = struct stat;
 int openRead(const std::string& path)
@@ -83,6 +104,22 @@ bool isRegular(const StatBuf& st)
 {
     return S_ISREG(st.st_mode);
 }
+bool seekTo(int fd, std::uint64_t offset)
+{
+    return ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0;
+}
+FileIdentity identityOf(const StatBuf& st)
+{
+    FileIdentity id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.index = static_cast<std::uint64_t>(st.st_ino);
+    id.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    return id;
+}
+FileIdentity identityOf(int, const StatBuf& st)
+{
+    return identityOf(st);
+}
 #endif
 
 WholeFile failure(ReadFault fault, int err)
@@ -102,6 +139,7 @@ struct OpenedFile
 {
     int fd = -1;
     std::size_t size = 0;
+    FileIdentity identity;
     std::optional<WholeFile> failed;
 };
 
@@ -132,16 +170,17 @@ OpenedFile openPlainFile(const std::string& path)
         return f;
     }
     f.size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    f.identity = identityOf(f.fd, st);
     return f;
 }
 
-// Reads an open file to its end and closes it.
-WholeFile readOpenFile(int fd, std::size_t sizeHint, std::size_t padding)
+// Reads an open file from where it stands to its end and closes it.
+WholeFile readOpenFile(int fd, std::size_t sizeHint, std::size_t padding, std::size_t spare = 0)
 {
     WholeFile out;
     // One byte more than the size, so a file that has not grown is read in one pass and seen to
     // end there.
-    std::size_t capacity = sizeHint > 0 ? sizeHint + 1 : 4096;
+    std::size_t capacity = (sizeHint > 0 ? sizeHint + 1 : 4096) + spare;
     out.bytes.reset(static_cast<char*>(allocateLarge(capacity + padding)));
     for (;;) {
         if (out.size == capacity) {
@@ -168,6 +207,7 @@ WholeFile readOpenFile(int fd, std::size_t sizeHint, std::size_t padding)
     }
     closeFile(fd);
     std::memset(out.bytes.get() + out.size, 0, padding);
+    out.capacity = capacity;
     return out;
 }
 
@@ -226,23 +266,82 @@ void unmap(const char* data, std::size_t length) noexcept
 
 } // namespace
 
-WholeFile readFileBytes(const std::string& path, std::size_t padding)
+WholeFile readFileBytes(const std::string& path, std::size_t padding, std::size_t spare)
 {
     OpenedFile f = openPlainFile(path);
     if (f.failed)
         return std::move(*f.failed);
-    return readOpenFile(f.fd, f.size, padding);
+    WholeFile out = readOpenFile(f.fd, f.size, padding, spare);
+    if (out)
+        out.identity = f.identity;
+    return out;
 }
 
-FileView::FileView(LargeChars bytes, std::size_t size, std::size_t readable)
-    : m_data(bytes.get()), m_size(size), m_readable(readable), m_bytes(std::move(bytes))
+WholeFile readFileFrom(const std::string& path, std::uint64_t offset, std::size_t padding)
+{
+    OpenedFile f = openPlainFile(path);
+    if (f.failed)
+        return std::move(*f.failed);
+    WholeFile out;
+    if (f.identity.size < offset) {
+        // Cut below what was read before: nothing of it is wanted.
+        closeFile(f.fd);
+        out.bytes.reset(static_cast<char*>(allocateLarge(padding)));
+        std::memset(out.bytes.get(), 0, padding);
+    } else if (!seekTo(f.fd, offset)) {
+        const int err = errno;
+        closeFile(f.fd);
+        return failure(ReadFault::Unreadable, err);
+    } else {
+        out = readOpenFile(f.fd, static_cast<std::size_t>(f.identity.size - offset), padding);
+    }
+    if (out)
+        out.identity = f.identity;
+    return out;
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path)
+{
+#ifdef _WIN32
+    const auto wide = wideFromUtf8(path);
+    if (!wide)
+        return std::nullopt;
+    // Attributes only, shared in every way: the meter may write, rename or delete it meanwhile.
+    HANDLE h = CreateFileW(wide->c_str(), FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    if (!ok || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    FileIdentity id;
+    id.device = info.dwVolumeSerialNumber;
+    id.index = std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+    id.size = std::uint64_t{info.nFileSizeHigh} << 32 | info.nFileSizeLow;
+    return id;
+#else
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return identityOf(st);
+#endif
+}
+
+FileView::FileView(LargeChars bytes, std::size_t size, std::size_t readable, std::size_t allocated)
+    : m_data(bytes.get()), m_size(size), m_readable(readable), m_bytes(std::move(bytes)),
+      m_allocated(std::max(allocated, readable))
 {
 }
 
 FileView::FileView(FileView&& other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
       m_readable(std::exchange(other.m_readable, 0)), m_bytes(std::move(other.m_bytes)),
-      m_mapLength(std::exchange(other.m_mapLength, 0))
+      m_allocated(std::exchange(other.m_allocated, 0)), m_mapLength(std::exchange(other.m_mapLength, 0))
 {
 }
 
@@ -254,6 +353,7 @@ FileView& FileView::operator=(FileView&& other) noexcept
         m_size = std::exchange(other.m_size, 0);
         m_readable = std::exchange(other.m_readable, 0);
         m_bytes = std::move(other.m_bytes);
+        m_allocated = std::exchange(other.m_allocated, 0);
         m_mapLength = std::exchange(other.m_mapLength, 0);
     }
     return *this;
@@ -270,7 +370,30 @@ void FileView::release() noexcept
         unmap(m_data, m_mapLength);
     m_bytes.reset();
     m_data = nullptr;
-    m_size = m_readable = m_mapLength = 0;
+    m_size = m_readable = m_allocated = m_mapLength = 0;
+}
+
+void FileView::append(std::string_view more, std::size_t padding)
+{
+    if (m_mapLength != 0)
+        throw std::logic_error("a mapped file cannot be appended to");
+    padding = std::max(padding, m_readable - m_size);
+    const std::size_t need = m_size + more.size() + padding;
+    if (need > m_allocated || !m_bytes) {
+        // Grown by half, so a long run of small appends copies the bytes a bounded number of times.
+        const std::size_t allocated = std::max(need, m_allocated + m_allocated / 2);
+        LargeChars bigger(static_cast<char*>(allocateLarge(allocated)));
+        if (m_size > 0)
+            std::memcpy(bigger.get(), m_bytes.get(), m_size);
+        m_bytes = std::move(bigger);
+        m_allocated = allocated;
+        m_data = m_bytes.get();
+    }
+    if (!more.empty())
+        std::memcpy(m_bytes.get() + m_size, more.data(), more.size());
+    m_size += more.size();
+    std::memset(m_bytes.get() + m_size, 0, padding);
+    m_readable = m_size + padding;
 }
 
 void FileView::dropPages(std::size_t from, std::size_t to) const noexcept

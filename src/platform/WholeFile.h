@@ -6,6 +6,7 @@
 #include "platform/LargeBuffer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,23 @@ enum class ReadFault
     Unreadable ///< it exists but cannot be opened or read
 };
 
+/// What tells one file from another, and its size: the device and the inode on Linux, the
+/// volume's serial number and the file index on Windows. A file replaced by another of the same
+/// name (renamed over it, restored from a backup) has another identity; one that was appended to
+/// or cut keeps its identity and changes its size.
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    std::uint64_t size = 0;
+
+    bool sameFile(const FileIdentity& other) const { return device == other.device && index == other.index; }
+};
+
+/// The identity of the plain file at `path` (a link is followed), from the file system's records
+/// alone, without reading the file; nothing when there is no such file or it is no plain file.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
 /// The bytes of a whole file, followed by `padding` zero bytes that the reader may scan past its
 /// end; or why there are none.
 struct WholeFile
@@ -28,6 +46,10 @@ struct WholeFile
     std::string error;              ///< the system's text of the fault
     LargeChars bytes;
     std::size_t size = 0;
+    /// Data `bytes` has room for; `capacity + padding` bytes were allocated.
+    std::size_t capacity = 0;
+    /// The file that was read, with the size it had when it was opened.
+    FileIdentity identity;
 
     explicit operator bool() const { return !fault; }
     std::string_view view() const { return {bytes.get(), size}; }
@@ -35,8 +57,14 @@ struct WholeFile
 
 /// Reads the whole of `path` in one snapshot (a file that grows while it is read gives what it
 /// held at the end of the read). A folder of that name is never read: its apparent size is no
-/// file's. `padding` zero bytes follow the data.
-WholeFile readFileBytes(const std::string& path, std::size_t padding = 0);
+/// file's. `padding` zero bytes follow the data; `spare` bytes of room beyond it are allocated
+/// (not touched), for data appended later.
+WholeFile readFileBytes(const std::string& path, std::size_t padding = 0, std::size_t spare = 0);
+
+/// Reads `path` from byte `offset` to its end, from one opening of the file, whose identity it
+/// gives (when the file is shorter than `offset`, nothing is read and `identity.size` says so).
+/// The same files are refused as by `readFileBytes`.
+WholeFile readFileFrom(const std::string& path, std::uint64_t offset, std::size_t padding = 0);
 
 /// The whole file, or nothing when it is missing, a folder, or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
@@ -48,8 +76,9 @@ class FileView
 {
 public:
     FileView() = default;
-    /// Takes over `bytes`, of which `size` are data and `readable` may be read.
-    FileView(LargeChars bytes, std::size_t size, std::size_t readable);
+    /// Takes over `bytes`, of which `size` are data and `readable` may be read; `allocated`
+    /// bytes were allocated (at least `readable`), so data can be appended in place.
+    FileView(LargeChars bytes, std::size_t size, std::size_t readable, std::size_t allocated = 0);
     FileView(FileView&& other) noexcept;
     FileView& operator=(FileView&& other) noexcept;
     FileView(const FileView&) = delete;
@@ -68,6 +97,12 @@ public:
     /// ranges.
     void dropPages(std::size_t from, std::size_t to) const noexcept;
 
+    /// Appends `more` to bytes read into memory (not to a mapping), keeping at least `padding`
+    /// zero bytes readable after the data. The bytes move when the allocation has no room for
+    /// them (it then grows by half), so pointers into the view are invalid afterwards; offsets
+    /// stay valid.
+    void append(std::string_view more, std::size_t padding);
+
 private:
     void release() noexcept;
     friend struct FileViewMaker;
@@ -76,6 +111,7 @@ private:
     std::size_t m_size = 0;
     std::size_t m_readable = 0;
     LargeChars m_bytes;          ///< the bytes read, when not mapped
+    std::size_t m_allocated = 0; ///< the bytes allocated, when not mapped
     std::size_t m_mapLength = 0; ///< the mapping's length, when mapped
 };
 

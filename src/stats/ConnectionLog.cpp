@@ -17,6 +17,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <thread>
 
 #ifdef __SSE2__
@@ -40,7 +41,7 @@ inline bool isBlank(char c)
 }
 
 // Readable bytes after the data of a buffer, so field separators are found 16 bytes at a time.
-constexpr std::size_t kPadding = 128;
+constexpr std::size_t kPadding = kLogPadding;
 
 } // namespace
 
@@ -358,6 +359,9 @@ struct Stretch
     std::int32_t readRecords = 0;      ///< records that read, in the period or not
     std::int64_t skippedCount = 0;
     SkippedLine firstSkipped;
+    /// The stretch ended in a record that lacked fields: where it starts, and how it is named.
+    std::optional<SkippedLine> unfinished;
+    std::size_t unfinishedAt = 0;
     std::exception_ptr error;
 };
 
@@ -416,11 +420,13 @@ void parseStretch(const FileView& view, std::size_t logEnd, const LogParseOption
             lf = static_cast<const char*>(std::memchr(base + in.pos, '\n', end - in.pos));
         } else {
             // A last line with fewer than ten fields: nothing to make a record of. It is named
-            // by what it holds. Only the log's last stretch can end so.
+            // by what it holds, apart from the other lines left out: lines appended later may
+            // still complete it. Only the log's last stretch can end so.
             std::string_view partial(base + recordStart, logEnd - recordStart);
             while (!partial.empty() && isBlank(partial.back()))
                 partial.remove_suffix(1);
-            skip(recordLine, partial.substr(0, 80));
+            out.unfinished = SkippedLine{recordLine, std::string(partial.substr(0, 80))};
+            out.unfinishedAt = recordStart;
             break;
         }
 
@@ -555,6 +561,7 @@ ConnectionLog ConnectionLog::parse(FileView buffer, const LogParseOptions& optio
 {
     ConnectionLog log;
     log.m_buffer = std::move(buffer);
+    log.m_whole = !options.period;
     const char* const base = log.m_buffer.data();
     // Offsets are 32-bit to keep records small; a log beyond 4 GB is read up to that size.
     const std::size_t size =
@@ -597,7 +604,7 @@ ConnectionLog ConnectionLog::parse(FileView buffer, const LogParseOptions& optio
             s.placeIndex = static_cast<std::int32_t>(room);
             room += std::min(static_cast<std::size_t>(s.lines), (s.end - s.begin) / 20 + 1);
         }
-        log.Records.reserve(room);
+        log.Records.reserve(room + options.spareRecords);
         for (Stretch& s : stretches)
             s.place = log.Records.m_data.get() + s.placeIndex;
     }
@@ -607,10 +614,19 @@ ConnectionLog ConnectionLog::parse(FileView buffer, const LogParseOptions& optio
     std::int64_t lineBase = 0;
     std::int32_t numberBase = 0;
     std::int32_t records = 0;
+    log.m_parsedEnd = end;
     for (Stretch& s : stretches) {
-        if (s.skippedCount > 0 && log.skippedCount == 0)
-            log.firstSkipped = {s.firstSkipped.lineNumber + lineBase, std::move(s.firstSkipped.text)};
-        log.skippedCount += s.skippedCount;
+        if (s.skippedCount > 0 && log.m_settledSkipped == 0)
+            log.m_settledFirst = {s.firstSkipped.lineNumber + lineBase, std::move(s.firstSkipped.text)};
+        log.m_settledSkipped += s.skippedCount;
+        // Only the last stretch can end in a record that lacks fields; appended bytes are
+        // parsed from its start.
+        if (s.unfinished) {
+            log.m_unfinished =
+                SkippedLine{s.unfinished->lineNumber + lineBase, std::move(s.unfinished->text)};
+            log.m_resume = s.unfinishedAt;
+            log.m_resumeLine = log.m_unfinished->lineNumber;
+        }
         if (s.place) {
             // Lines that made no record (blank, left out, or part of a longer record) leave a
             // gap before the next stretch's records.
@@ -635,9 +651,94 @@ ConnectionLog ConnectionLog::parse(FileView buffer, const LogParseOptions& optio
         lineBase += s.lines;
         numberBase += s.readRecords;
     }
+    if (!log.m_unfinished) {
+        log.m_resume = end;
+        log.m_resumeLine = lineBase + 1;
+    }
     log.Records.m_size = static_cast<std::size_t>(records);
     log.RecordCount = records;
+    log.settleSkipped();
     return log;
+}
+
+void ConnectionLog::settleSkipped()
+{
+    skippedCount = m_settledSkipped + (m_unfinished ? 1 : 0);
+    if (m_settledSkipped > 0)
+        firstSkipped = m_settledFirst;
+    else if (m_unfinished)
+        firstSkipped = *m_unfinished;
+    else
+        firstSkipped = {};
+}
+
+AppendResult ConnectionLog::append(std::string_view more)
+{
+    if (!m_whole)
+        throw std::logic_error("only a log parsed whole can be appended to");
+    AppendResult result;
+    result.firstRecord = RecordCount;
+    if (more.empty())
+        return result;
+    m_buffer.append(more, kPadding);
+    const char* const base = m_buffer.data();
+    // Offsets are 32-bit, as in `parse`: a log beyond 4 GB is read up to that size.
+    const std::size_t size =
+        std::min<std::size_t>(m_buffer.size(), std::numeric_limits<std::uint32_t>::max());
+    if (size <= m_parsedEnd)
+        return result;
+    // Only lines ended by a line feed; the new ones end after the last line feed.
+    const auto lastLf = std::string_view(base + m_parsedEnd, size - m_parsedEnd).rfind('\n');
+    if (lastLf == std::string_view::npos)
+        return result; // the last line goes on; it is read when its line feed comes
+    const std::size_t end = m_parsedEnd + lastLf + 1;
+    m_parsedEnd = end;
+
+    // One stretch from where the one-pass reading stands, straight into the array after the
+    // records held.
+    Stretch s;
+    s.begin = m_resume;
+    s.end = end;
+    const std::size_t room = countLineFeeds(base + s.begin, s.end - s.begin);
+    const std::size_t need = static_cast<std::size_t>(RecordCount) + room;
+    if (Records.m_capacity < need)
+        Records.reserve(std::max(need, Records.m_capacity + Records.m_capacity / 2));
+    s.placeIndex = RecordCount;
+    s.place = Records.m_data.get() + RecordCount;
+    parseStretch(m_buffer, end, LogParseOptions{}, s);
+
+    const std::int64_t lineBase = m_resumeLine - 1;
+    std::optional<SkippedLine> before = std::move(m_unfinished);
+    m_unfinished.reset();
+    if (s.skippedCount > 0) {
+        SkippedLine first{s.firstSkipped.lineNumber + lineBase, std::move(s.firstSkipped.text)};
+        if (m_settledSkipped == 0)
+            m_settledFirst = first;
+        m_settledSkipped += s.skippedCount;
+        result.skippedCount = s.skippedCount;
+        result.firstSkipped = std::move(first);
+    }
+    if (s.unfinished) {
+        m_unfinished = SkippedLine{s.unfinished->lineNumber + lineBase, std::move(s.unfinished->text)};
+        m_resume = s.unfinishedAt;
+        m_resumeLine = m_unfinished->lineNumber;
+        // Named once: the same unfinished record again (blank lines came) is no news.
+        const bool known =
+            before && before->lineNumber == m_unfinished->lineNumber && before->text == m_unfinished->text;
+        if (!known) {
+            if (result.skippedCount == 0)
+                result.firstSkipped = *m_unfinished;
+            ++result.skippedCount;
+        }
+    } else {
+        m_resume = end;
+        m_resumeLine = lineBase + s.lines + 1;
+    }
+    Records.m_size += static_cast<std::size_t>(s.kept);
+    RecordCount += s.kept;
+    result.records = s.kept;
+    settleSkipped();
+    return result;
 }
 
 void RecordArray::reserve(std::size_t n)
@@ -654,13 +755,17 @@ void RecordArray::reserve(std::size_t n)
     m_capacity = n;
 }
 
-std::string skippedLinesMessage(const ConnectionLog& log)
+std::string skippedLinesMessage(std::int64_t count, const SkippedLine& first)
 {
     return fillText(tx("Evidor",
                        "Niektoré riadky súboru evidor.log majú chybné číslo alebo neúplný záznam a boli "
                        "vynechané (%1). Prvý z nich je riadok %2: \"%3\""),
-                    {std::to_string(log.skippedCount), std::to_string(log.firstSkipped.lineNumber),
-                     cp1250ToUtf8(log.firstSkipped.text)});
+                    {std::to_string(count), std::to_string(first.lineNumber), cp1250ToUtf8(first.text)});
+}
+
+std::string skippedLinesMessage(const ConnectionLog& log)
+{
+    return skippedLinesMessage(log.skippedCount, log.firstSkipped);
 }
 
 ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts, const LogParseOptions& options)

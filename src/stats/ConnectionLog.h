@@ -82,6 +82,22 @@ struct LogParseOptions
     unsigned threads = 0;
     /// The fewest bytes worth a thread of their own.
     std::size_t minBytesPerThread = std::size_t{1} << 20;
+    /// Room for records appended later, beyond those of the log (a log that is followed).
+    std::size_t spareRecords = 0;
+};
+
+/// Zero bytes the parse may read past a log's data: a buffer given to it carries them.
+inline constexpr std::size_t kLogPadding = 128;
+
+/// What `ConnectionLog::append` added.
+struct AppendResult
+{
+    std::int32_t firstRecord = 0; ///< the first new record's index
+    std::int32_t records = 0;     ///< how many records are new
+    /// Lines of the appended part that were left out, as `skippedCount`/`firstSkipped` name
+    /// them for the whole log.
+    std::int64_t skippedCount = 0;
+    SkippedLine firstSkipped;
 };
 
 inline constexpr unsigned kMaxParseThreads = 4;
@@ -142,7 +158,8 @@ public:
     RecordArray Records;
     std::int32_t RecordCount = 0;
 
-    /// Lines left out because a numeric field did not convert (how many, and the first).
+    /// Lines left out because a numeric field did not convert or the last record lacks fields
+    /// (how many, and the first).
     std::int64_t skippedCount = 0;
     SkippedLine firstSkipped;
 
@@ -170,9 +187,32 @@ public:
     /// The same, taking over the bytes of the file.
     static ConnectionLog parse(FileView bytes, const LogParseOptions& options = {});
 
+    /// Adds bytes appended to the file, as if the whole log had been parsed again: the records
+    /// before stay as they are (their texts are offsets into the bytes, which the buffer keeps
+    /// when it grows), new records follow them with `RowRecord` their own index. The parse goes
+    /// on where it stopped: at the end of the last whole line, or at the start of a last record
+    /// that lacked fields, which later lines may complete (the format takes missing fields from
+    /// the next line). An unterminated last line waits in the buffer until its line feed comes.
+    /// Only for a log parsed whole (no period).
+    AppendResult append(std::string_view more);
+
+    /// The bytes held: the file as far as it was read, the unterminated last line included.
+    std::string_view bytes() const { return m_buffer.view(); }
+
 private:
+    void settleSkipped();
+
     FileView m_buffer;
     std::vector<std::int32_t> m_numbers; ///< the records' numbers when only a period was built
+    bool m_whole = true;                 ///< every record was built, so bytes can be appended
+    std::size_t m_parsedEnd = 0;         ///< the end of the whole lines parsed
+    std::size_t m_resume = 0;            ///< where the parse of appended bytes starts
+    std::int64_t m_resumeLine = 1;       ///< the line at m_resume, counted from 1
+    /// Lines left out before m_resume: they stay left out whatever is appended.
+    std::int64_t m_settledSkipped = 0;
+    SkippedLine m_settledFirst;
+    /// A last record that lacked fields at the end of the whole lines, from m_resume.
+    std::optional<SkippedLine> m_unfinished;
 };
 
 /// Reads `ProgramDir`/evidor.log. A missing or unreadable log: "Neexistuje subor evidor.log"
@@ -184,5 +224,7 @@ ConnectionLog LoadLog(const std::string& programDir, IPrompts& prompts, const Lo
 
 /// The message that names the lines `LoadLog` left out, in UTF-8.
 std::string skippedLinesMessage(const ConnectionLog& log);
+/// The same message for `count` lines, the first of them `first`.
+std::string skippedLinesMessage(std::int64_t count, const SkippedLine& first);
 
 } // namespace evidor

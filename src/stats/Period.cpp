@@ -45,31 +45,31 @@ bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std
     return dateInPeriod(log.text(i, TConnectionRecord::Date), {month, year, billingDay});
 }
 
-PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
-                        const RegionalSettings& rs, std::uint16_t billingDay)
-{
-    PeriodResult res;
-    PeriodTotals& t = res.totals;
-    std::int32_t r = 0;
-    for (std::int32_t i = 0; i < log.RecordCount; ++i) {
-        if (!InPeriod(log, i, month, year, billingDay))
-            continue;
-        log.Records[static_cast<std::size_t>(r)].RowRecord = i;
-        ++r;
-        const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(i)];
-        t.Price += rec.Price;
-        t.Impulses += rec.Impulses;
-        t.Received += rec.Received;
-        t.Sent += rec.Sent;
-        t.Speed += rec.Speed;
-        if (const auto seconds = parseDurationSeconds(log.text(rec, TConnectionRecord::Duration), rs))
-            t.Seconds += *seconds;
-        else
-            res.unreadableDurations.push_back({r, log.recordNumber(i)});
-    }
-    res.rows = r;
+namespace {
 
-    PeriodLabels& l = res.labels;
+// Lists record i in the next row of the period: the map, the totals, a duration that does not read.
+void addRow(ConnectionLog& log, PeriodResult& res, std::int32_t i, const RegionalSettings& rs)
+{
+    log.Records[static_cast<std::size_t>(res.rows)].RowRecord = i;
+    ++res.rows;
+    const TConnectionRecord& rec = log.Records[static_cast<std::size_t>(i)];
+    PeriodTotals& t = res.totals;
+    t.Price += rec.Price;
+    t.Impulses += rec.Impulses;
+    t.Received += rec.Received;
+    t.Sent += rec.Sent;
+    t.Speed += rec.Speed;
+    if (const auto seconds = parseDurationSeconds(log.text(rec, TConnectionRecord::Duration), rs))
+        t.Seconds += *seconds;
+    else
+        res.unreadableDurations.push_back({res.rows, log.recordNumber(i)});
+}
+
+} // namespace
+
+PeriodLabels periodLabels(const PeriodTotals& t, std::int32_t rows, const RegionalSettings& rs)
+{
+    PeriodLabels l;
     l.lCelkovyCas = formatHms(t.Seconds);
     l.CelkovaSuma = formatNumber(static_cast<double>(t.Price) * 0.01, 2, rs) + " Sk";
     if (t.Received > 1022976)
@@ -77,9 +77,28 @@ PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t y
     else
         l.CelkovoPrijate = formatNumber(static_cast<double>(t.Received) / 1024.0, 2, rs) + " kB";
     l.CelkovoOdoslane = formatNumber(static_cast<double>(t.Sent) / 1024.0, 2, rs) + " kB";
-    l.PriemRychlost = r == 0 ? "0 bps" : formatNumber(static_cast<double>(t.Speed / r), 0, rs) + " bps";
+    l.PriemRychlost = rows == 0 ? "0 bps" : formatNumber(static_cast<double>(t.Speed / rows), 0, rs) + " bps";
     l.Impulzy = std::to_string(t.Impulses);
+    return l;
+}
+
+PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
+                        const RegionalSettings& rs, std::uint16_t billingDay)
+{
+    PeriodResult res;
+    ExtendPeriod(log, res, month, year, 0, rs, billingDay);
     return res;
+}
+
+std::int32_t ExtendPeriod(ConnectionLog& log, PeriodResult& res, std::uint16_t month, std::uint16_t year,
+                          std::int32_t from, const RegionalSettings& rs, std::uint16_t billingDay)
+{
+    const std::int32_t before = res.rows;
+    for (std::int32_t i = from; i < log.RecordCount; ++i)
+        if (InPeriod(log, i, month, year, billingDay))
+            addRow(log, res, i, rs);
+    res.labels = periodLabels(res.totals, res.rows, rs);
+    return res.rows - before;
 }
 
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
@@ -139,88 +158,102 @@ std::string gridCell(const ConnectionLog& log, std::int32_t k, int column, const
     }
 }
 
+namespace {
+
+// The byte length of a text column's cell, without formatting it.
+std::size_t cellLength(const TConnectionRecord& r, int column)
+{
+    switch (column) {
+    case 0:
+        return r.textLength[TConnectionRecord::Date] + 1u + r.textLength[TConnectionRecord::Time];
+    case 1:
+        return r.textLength[TConnectionRecord::Day];
+    case 2:
+        return r.textLength[TConnectionRecord::Duration];
+    case 8:
+        return r.textLength[TConnectionRecord::Utilisation];
+    default:
+        return r.textLength[TConnectionRecord::Isp];
+    }
+}
+
+bool sameCell(const ConnectionLog& log, std::int32_t a, std::int32_t b, int column)
+{
+    using T = TConnectionRecord;
+    switch (column) {
+    case 0:
+        return log.text(a, T::Date) == log.text(b, T::Date) && log.text(a, T::Time) == log.text(b, T::Time);
+    case 1:
+        return log.text(a, T::Day) == log.text(b, T::Day);
+    case 2:
+        return log.text(a, T::Duration) == log.text(b, T::Duration);
+    case 8:
+        return log.text(a, T::Utilisation) == log.text(b, T::Utilisation);
+    default:
+        return log.text(a, T::Isp) == log.text(b, T::Isp);
+    }
+}
+
+} // namespace
+
+void WidestCells::add(const ConnectionLog& log, std::int32_t k)
+{
+    // Texts taken from the log: a few of each length, since glyph widths differ.
+    constexpr std::size_t kPerLength = 8;
+    const TConnectionRecord& r = log.Records[static_cast<std::size_t>(k)];
+    for (std::size_t c = 0; c < kTextColumns.size(); ++c) {
+        const int column = kTextColumns[c];
+        const std::size_t len = cellLength(r, column);
+        auto& byLength = m_byLength[c];
+        if (byLength.size() <= len)
+            byLength.resize(len + 1);
+        auto& same = byLength[len];
+        if (same.size() < kPerLength && std::none_of(same.begin(), same.end(), [&](std::int32_t other) {
+                return sameCell(log, other, k, column);
+            }))
+            same.push_back(k);
+    }
+    // Number columns: the widest text belongs to the smallest or the largest value.
+    const std::int32_t values[5] = {r.Price, r.Impulses, r.Received, r.Sent, r.Speed};
+    for (int i = 0; i < 5; ++i) {
+        if (m_rows == 0 || values[i] < m_lowest[i]) {
+            m_lowest[i] = values[i];
+            m_lowestAt[i] = k;
+        }
+        if (m_rows == 0 || values[i] > m_highest[i]) {
+            m_highest[i] = values[i];
+            m_highestAt[i] = k;
+        }
+    }
+    ++m_rows;
+}
+
+std::array<std::vector<std::string>, 10> WidestCells::texts(const ConnectionLog& log,
+                                                            const RegionalSettings& rs) const
+{
+    std::array<std::vector<std::string>, 10> out;
+    if (m_rows == 0)
+        return out;
+    for (std::size_t c = 0; c < kTextColumns.size(); ++c)
+        for (const auto& same : m_byLength[c])
+            for (std::int32_t k : same)
+                out[static_cast<std::size_t>(kTextColumns[c])].push_back(
+                    gridCell(log, k, kTextColumns[c], rs));
+    for (int i = 0; i < 5; ++i) {
+        auto& column = out[static_cast<std::size_t>(3 + i)];
+        column.push_back(gridCell(log, m_lowestAt[i], 3 + i, rs));
+        column.push_back(gridCell(log, m_highestAt[i], 3 + i, rs));
+    }
+    return out;
+}
+
 std::array<std::vector<std::string>, 10> widestCellCandidates(const ConnectionLog& log, std::int32_t rows,
                                                               const RegionalSettings& rs)
 {
-    std::array<std::vector<std::string>, 10> out;
-    if (rows <= 0)
-        return out;
-    // Texts taken from the log: a few of each length, since glyph widths differ.
-    constexpr std::size_t kPerLength = 8;
-    struct TextColumn
-    {
-        int column;
-        std::vector<std::vector<std::int32_t>> byLength; // record indices, by the cell's byte length
-    };
-    TextColumn texts[] = {{0, {}}, {1, {}}, {2, {}}, {8, {}}, {9, {}}};
-    auto textLength = [&](const TConnectionRecord& r, int column) -> std::size_t {
-        switch (column) {
-        case 0:
-            return r.textLength[TConnectionRecord::Date] + 1u + r.textLength[TConnectionRecord::Time];
-        case 1:
-            return r.textLength[TConnectionRecord::Day];
-        case 2:
-            return r.textLength[TConnectionRecord::Duration];
-        case 8:
-            return r.textLength[TConnectionRecord::Utilisation];
-        default:
-            return r.textLength[TConnectionRecord::Isp];
-        }
-    };
-    auto sameText = [&](std::int32_t a, std::int32_t b, int column) {
-        using T = TConnectionRecord;
-        switch (column) {
-        case 0:
-            return log.text(a, T::Date) == log.text(b, T::Date) &&
-                   log.text(a, T::Time) == log.text(b, T::Time);
-        case 1:
-            return log.text(a, T::Day) == log.text(b, T::Day);
-        case 2:
-            return log.text(a, T::Duration) == log.text(b, T::Duration);
-        case 8:
-            return log.text(a, T::Utilisation) == log.text(b, T::Utilisation);
-        default:
-            return log.text(a, T::Isp) == log.text(b, T::Isp);
-        }
-    };
-    // Number columns: the widest text belongs to the smallest or the largest value.
-    std::int32_t lowest[5]{}, highest[5]{};
-    std::int32_t lowestAt[5]{}, highestAt[5]{};
-    for (std::int32_t row = 1; row <= rows; ++row) {
-        const std::int32_t k = recordOfRow(log, row);
-        const TConnectionRecord& r = log.Records[static_cast<std::size_t>(k)];
-        for (TextColumn& t : texts) {
-            const std::size_t len = textLength(r, t.column);
-            if (t.byLength.size() <= len)
-                t.byLength.resize(len + 1);
-            auto& same = t.byLength[len];
-            if (same.size() < kPerLength && std::none_of(same.begin(), same.end(), [&](std::int32_t other) {
-                    return sameText(other, k, t.column);
-                }))
-                same.push_back(k);
-        }
-        const std::int32_t values[5] = {r.Price, r.Impulses, r.Received, r.Sent, r.Speed};
-        for (int i = 0; i < 5; ++i) {
-            if (row == 1 || values[i] < lowest[i]) {
-                lowest[i] = values[i];
-                lowestAt[i] = k;
-            }
-            if (row == 1 || values[i] > highest[i]) {
-                highest[i] = values[i];
-                highestAt[i] = k;
-            }
-        }
-    }
-    for (const TextColumn& t : texts)
-        for (const auto& same : t.byLength)
-            for (std::int32_t k : same)
-                out[static_cast<std::size_t>(t.column)].push_back(gridCell(log, k, t.column, rs));
-    for (int i = 0; i < 5; ++i) {
-        auto& column = out[static_cast<std::size_t>(3 + i)];
-        column.push_back(gridCell(log, lowestAt[i], 3 + i, rs));
-        column.push_back(gridCell(log, highestAt[i], 3 + i, rs));
-    }
-    return out;
+    WidestCells cells;
+    for (std::int32_t row = 1; row <= rows; ++row)
+        cells.add(log, recordOfRow(log, row));
+    return cells.texts(log, rs);
 }
 
 StatusTexts rowDetails(const ConnectionLog& log, std::int32_t k, const RegionalSettings& rs)

@@ -89,6 +89,13 @@ bool InPeriod(const ConnectionLog& log, std::int32_t i, std::uint16_t month, std
 /// row is kept in `unreadableDurations`.
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
                         const RegionalSettings& rs, std::uint16_t billingDay = 1);
+/// Lists the records from `from` on (those appended to the log) after the period's rows
+/// `res` holds: the map, the totals and the texts become what `ShowPeriod` gives on the whole
+/// log, at the cost of the new records only. Returns the rows added.
+std::int32_t ExtendPeriod(ConnectionLog& log, PeriodResult& res, std::uint16_t month, std::uint16_t year,
+                          std::int32_t from, const RegionalSettings& rs, std::uint16_t billingDay = 1);
+/// The totals panel's texts of `rows` rows with totals `t`.
+PeriodLabels periodLabels(const PeriodTotals& t, std::int32_t rows, const RegionalSettings& rs);
 /// The same, and rows whose duration does not read are named in one message, so the total time
 /// is never short without a word.
 PeriodResult ShowPeriod(ConnectionLog& log, std::uint16_t month, std::uint16_t year,
@@ -105,6 +112,24 @@ inline std::int32_t recordOfRow(const ConnectionLog& log, std::int32_t row)
 
 /// Cell text (UTF-8) of column 0..9 for record k.
 std::string gridCell(const ConnectionLog& log, std::int32_t k, int column, const RegionalSettings& rs);
+
+/// The records among which each column's widest cell is, gathered row by row, so rows
+/// appended to a listing add only their own cost.
+class WidestCells
+{
+public:
+    void add(const ConnectionLog& log, std::int32_t k);
+    /// The candidates' cell texts (UTF-8), by column.
+    std::array<std::vector<std::string>, 10> texts(const ConnectionLog& log,
+                                                   const RegionalSettings& rs) const;
+
+private:
+    static constexpr std::array<int, 5> kTextColumns = {0, 1, 2, 8, 9};
+    std::array<std::vector<std::vector<std::int32_t>>, 5> m_byLength; ///< records by cell byte length
+    std::int32_t m_lowest[5]{}, m_highest[5]{};
+    std::int32_t m_lowestAt[5]{}, m_highestAt[5]{};
+    std::int32_t m_rows = 0;
+};
 
 /// For each column, the cell texts (UTF-8) of the period's rows 1..rows that can be the widest:
 /// the texts of each byte length (a few of each), and for number columns the texts of the

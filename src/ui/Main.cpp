@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,9 +32,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <cstdlib>
 
 namespace evidor {
 
@@ -57,7 +63,35 @@ WallClock wallClockOf(const QDateTime& t)
     return {{t.date().year(), t.date().month(), t.date().day()}, t.time().msecsSinceStartOfDay() / 1000};
 }
 
+// A connection field by field, to find it again after the log was read anew.
+std::string connectionKey(const ConnectionLog& log, std::int32_t k)
+{
+    const TConnectionRecord& r = log.Records[static_cast<std::size_t>(k)];
+    std::string key;
+    for (int t = 0; t < TConnectionRecord::TextCount; ++t) {
+        key += log.text(r, static_cast<TConnectionRecord::Text>(t));
+        key += '\n';
+    }
+    for (const std::int32_t n : {r.Price, r.Impulses, r.Received, r.Sent, r.Speed})
+        key += std::to_string(n) + '\n';
+    return key;
+}
+
+// How long a notice of the log stays in the status bar, unless a row is selected first.
+constexpr int kLogNoticeMs = 15000;
+
 } // namespace
+
+TfMain::CommandScope::CommandScope(TfMain& w) : m_w(w)
+{
+    ++m_w.m_commands;
+}
+
+TfMain::CommandScope::~CommandScope()
+{
+    if (--m_w.m_commands == 0 && m_w.m_logWaiting)
+        QTimer::singleShot(0, &m_w, [w = &m_w] { w->followLog(); });
+}
 
 void useSettingsStore(MainContext& ctx, IHive& hive)
 {
@@ -90,7 +124,24 @@ TfMain::TfMain(MainContext context, QWidget* parent) : QMainWindow(parent), m_ct
     setFont(small);
     buildMenu();
     buildControls();
+
+    // The log is followed: the watcher's notices of the file and its folder (the meter or a
+    // backup may replace the file), those of one pass of the event loop gathered into one look,
+    // and a look a second for file systems that give none. A look costs one stat when nothing
+    // changed.
+    m_logWatcher = new QFileSystemWatcher(this);
+    m_logNotice = new QTimer(this);
+    m_logNotice->setSingleShot(true);
+    m_logNotice->setInterval(0);
+    connect(m_logNotice, &QTimer::timeout, this, [this] { followLog(); });
+    connect(m_logWatcher, &QFileSystemWatcher::fileChanged, m_logNotice, qOverload<>(&QTimer::start));
+    connect(m_logWatcher, &QFileSystemWatcher::directoryChanged, m_logNotice, qOverload<>(&QTimer::start));
+    m_logCheck = new QTimer(this);
+    m_logCheck->setInterval(1000);
+    connect(m_logCheck, &QTimer::timeout, this, [this] { followLog(); });
+
     FormCreate();
+    m_logCheck->start();
 }
 
 TfMain::~TfMain() = default;
@@ -102,7 +153,9 @@ void TfMain::buildMenu()
     auto action = [this](QMenu* menu, const char* name, const QString& text, std::function<void()>* handler) {
         QAction* a = menu ? menu->addAction(text) : MainMenu1->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [handler] {
+        connect(a, &QAction::triggered, this, [this, handler] {
+            // The other windows read the log and the grid while they are open.
+            const CommandScope command(*this);
             if (*handler)
                 (*handler)();
         });
@@ -111,7 +164,10 @@ void TfMain::buildMenu()
     auto own = [this](QMenu* menu, const char* name, const QString& text, void (TfMain::*handler)()) {
         QAction* a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            const CommandScope command(*this);
+            (this->*handler)();
+        });
         return a;
     };
     Grafy1 = action(nullptr, "Grafy1", tr("Grafy"), &onGrafy);
@@ -133,6 +189,8 @@ void TfMain::buildMenu()
     Tarifa1 = own(sluzby, "Tarifa1", tr("Ta&rifa na kontrolu..."), &TfMain::Tarifa1Click);
     Zuctovanie1 = own(sluzby, "Zuctovanie1", tr("Zúčtovacie &obdobie a limit..."), &TfMain::Zuctovanie1Click);
     Priecinok1 = action(sluzby, "Priecinok1", tr("&Priečinok merača..."), &onPriecinok);
+    Obnovit1 = own(sluzby, "Obnovit1", tr("&Obnoviť"), &TfMain::Obnovit1Click);
+    Obnovit1->setShortcut(QKeySequence(Qt::Key_F5));
 
     Nastavenie1 = action(nullptr, "Nastavenie1", tr("&Nastavenie"), &onNastavenie);
     Oprograme1 = action(nullptr, "Oprograme1", tr("&O programe"), &onOprograme);
@@ -302,7 +360,7 @@ void TfMain::FormCreate()
                        .arg(now.date().year(), 4, 10, QLatin1Char('0')));
 
     showProgramDir();
-    m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
+    loadLog();
     ComboBox1Change();
     // The provider's name is free text of up to 48 characters: the last column starts wide
     // enough for the names of the first period listed.
@@ -326,12 +384,151 @@ void TfMain::openProgramDir(const std::string& dir)
     m_choiceThisRun.clear();
     m_billing = m_ctx.readBillingSettings(m_ctx.programDir);
     showProgramDir();
-    m_log = LoadLog(m_ctx.programDir, *m_ctx.prompts);
+    loadLog();
     ComboBox1Change();
+}
+
+// The whole log, as at start: what cannot be read or was left out is told in a message.
+void TfMain::loadLog()
+{
+    m_follower = LogFollower(m_ctx.programDir);
+    const std::string message = logUpdateMessage(m_follower.load(m_log));
+    if (!message.empty())
+        prompts().message(message);
+    if (!m_logWatcher->files().isEmpty())
+        m_logWatcher->removePaths(m_logWatcher->files());
+    if (!m_logWatcher->directories().isEmpty())
+        m_logWatcher->removePaths(m_logWatcher->directories());
+    watchLog();
+}
+
+// Watches the log and its folder; a file replaced or created anew is watched again.
+void TfMain::watchLog()
+{
+    const QFileInfo file(QString::fromStdString(m_follower.path()));
+    const QString folder = file.absolutePath();
+    if (!m_logWatcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_logWatcher->addPath(folder);
+    if (!m_logWatcher->files().contains(file.filePath()) && file.isFile())
+        m_logWatcher->addPath(file.filePath());
+}
+
+void TfMain::followLog()
+{
+    if (m_commands > 0 || QApplication::activeModalWidget()) {
+        m_logWaiting = true;
+        return;
+    }
+    m_logWaiting = false;
+    const CommandScope command(*this);
+    watchLog();
+    const GridPlace place = gridPlace();
+    const LogUpdate update = m_follower.poll(m_log);
+    if (update.change == LogChange::Appended)
+        applyAppended(update);
+    else if (update.change == LogChange::Reloaded)
+        applyReloaded(update, place);
+    if (update.change != LogChange::None) {
+        watchLog();
+        // A check of the program learns how far the log was read, also when the period listed
+        // did not change.
+        if (m_ctx.totalsShown)
+            m_ctx.totalsShown(*this);
+    }
+}
+
+void TfMain::Obnovit1Click()
+{
+    const GridPlace place = gridPlace();
+    applyReloaded(m_follower.load(m_log), place);
+    watchLog();
+}
+
+TfMain::GridPlace TfMain::gridPlace() const
+{
+    GridPlace place;
+    place.row = StringGrid1->currentRow();
+    place.column = std::max(SelCol, 0);
+    place.scroll = StringGrid1->verticalScrollBar()->value();
+    if (place.row >= 1 && place.row <= m_period.rows)
+        place.connection = connectionKey(m_log, recordOfRow(m_log, place.row));
+    return place;
+}
+
+// New records after the rows listed: only they are walked; the selection and the scroll stay.
+void TfMain::applyAppended(const LogUpdate& update)
+{
+    const std::int32_t before = m_period.rows;
+    const std::size_t unreadable = m_period.unreadableDurations.size();
+    const std::int32_t added = ExtendPeriod(m_log, m_period, Month, Year, update.firstNew, m_ctx.regional,
+                                            static_cast<std::uint16_t>(billingDay()));
+    std::vector<std::string> notices{logUpdateMessage(update)};
+    if (m_period.unreadableDurations.size() > unreadable)
+        notices.push_back(unreadableDurationsMessage(
+            {m_period.unreadableDurations.begin() + static_cast<std::ptrdiff_t>(unreadable),
+             m_period.unreadableDurations.end()}));
+    if (added > 0) {
+        if (before == 0) {
+            // The empty period's marker row gives way to the first connection, listed as a
+            // period change lists it.
+            listPeriod();
+            StringGrid1->setCurrentCell(1, 1);
+        } else {
+            if (m_widestCells)
+                for (std::int32_t row = before + 1; row <= m_period.rows; ++row)
+                    m_widestCells->add(m_log, recordOfRow(m_log, row));
+            m_widest.reset();
+            StringGrid1->appendRows(added);
+            showTotals();
+        }
+    }
+    showLogNotice(notices);
+}
+
+// The log read anew: the period listed again, the same connection selected where it is still
+// listed, the scroll position kept.
+void TfMain::applyReloaded(const LogUpdate& update, const GridPlace& place)
+{
+    m_period =
+        evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional, static_cast<std::uint16_t>(billingDay()));
+    listPeriod();
+    if (m_period.rows > 0) {
+        int row = 1;
+        if (!place.connection.empty()) {
+            // The nearest row that shows the same connection.
+            int best = -1;
+            for (int r = 1; r <= m_period.rows; ++r)
+                if (connectionKey(m_log, recordOfRow(m_log, r)) == place.connection &&
+                    (best < 0 || std::abs(r - place.row) < std::abs(best - place.row)))
+                    best = r;
+            if (best > 0)
+                row = best;
+        }
+        StringGrid1->setCurrentCell(place.column, row);
+        StringGrid1->verticalScrollBar()->setValue(place.scroll);
+    } else {
+        showEmptyPeriodStatus();
+    }
+    std::vector<std::string> notices{logUpdateMessage(update)};
+    if (!m_period.unreadableDurations.empty())
+        notices.push_back(unreadableDurationsMessage(m_period.unreadableDurations));
+    showLogNotice(notices);
+}
+
+// What a look at the log has to tell goes to the status bar: no box interrupts the user.
+void TfMain::showLogNotice(const std::vector<std::string>& texts)
+{
+    QStringList shown;
+    for (const std::string& t : texts)
+        if (!t.empty())
+            shown << qs(t);
+    if (!shown.isEmpty())
+        StatusBar1->showMessage(shown.join(QLatin1Char(' ')), kLogNoticeMs);
 }
 
 void TfMain::ComboBox1Change()
 {
+    const CommandScope command(*this);
     const int index = ComboBox1->currentIndex();
     const int year = RxRok->value();
     Obdobie->setText(qs(periodLabel(index, year, billingDay())));
@@ -371,26 +568,46 @@ void TfMain::ShowPeriod()
 {
     m_period = evidor::ShowPeriod(m_log, Month, Year, m_ctx.regional, prompts(),
                                   static_cast<std::uint16_t>(billingDay()));
-    const std::int32_t rows = m_period.rows;
-    if (rows > 0) {
+    listPeriod();
+    if (m_period.rows > 0)
+        StringGrid1->setCurrentCell(1, 1);
+    else
+        showEmptyPeriodStatus();
+}
+
+// The grid's rows and the totals of the period computed.
+void TfMain::listPeriod()
+{
+    m_widestCells.reset();
+    m_widest.reset();
+    if (m_period.rows > 0) {
         // Auto-size measures the texts that can be the widest, found in the records directly.
-        m_widest.reset();
-        StringGrid1->setWidestTexts([this, rows](int column) {
-            if (!m_widest)
-                m_widest = widestCellCandidates(m_log, rows, m_ctx.regional);
+        StringGrid1->setWidestTexts([this](int column) {
+            if (!m_widest) {
+                if (!m_widestCells) {
+                    m_widestCells.emplace();
+                    for (std::int32_t row = 1; row <= m_period.rows; ++row)
+                        m_widestCells->add(m_log, recordOfRow(m_log, row));
+                }
+                m_widest = m_widestCells->texts(m_log, m_ctx.regional);
+            }
             QStringList texts;
             for (const std::string& t : (*m_widest)[static_cast<std::size_t>(column)])
                 texts << qs(t);
             return texts;
         });
-        StringGrid1->resetRows(rows, [this](int gridRow, int column) {
+        StringGrid1->resetRows(m_period.rows, [this](int gridRow, int column) {
             return qs(gridCell(m_log, recordOfRow(m_log, gridRow), column, m_ctx.regional));
         });
     } else {
         StringGrid1->setWidestTexts({});
         StringGrid1->resetRows(1, {}); // the empty-period marker: one row of empty cells
     }
+    showTotals();
+}
 
+void TfMain::showTotals()
+{
     const PeriodLabels& l = m_period.labels;
     lCelkovyCas->setText(qs(l.lCelkovyCas));
     CelkovaSuma->setText(qs(l.CelkovaSuma));
@@ -399,13 +616,14 @@ void TfMain::ShowPeriod()
     PriemRychlost->setText(qs(l.PriemRychlost));
     Impulzy->setText(qs(l.Impulzy));
     showEstimate();
+    if (m_ctx.totalsShown)
+        m_ctx.totalsShown(*this);
+}
 
-    if (rows > 0) {
-        StringGrid1->setCurrentCell(1, 1);
-    } else {
-        for (std::size_t i = 0; i < 3; ++i)
-            statusPanels[i]->setText(qs(tx(kStatusEmptyPeriod[i])));
-    }
+void TfMain::showEmptyPeriodStatus()
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        statusPanels[i]->setText(qs(tx(kStatusEmptyPeriod[i])));
 }
 
 void TfMain::showEstimate()
@@ -463,6 +681,8 @@ void TfMain::StringGrid1SelectCell(int column, int row)
 {
     SelCol = column;
     SelRow = row;
+    // A row's details take the place of a notice of the log.
+    StatusBar1->clearMessage();
     if (row == 0 || m_log.RecordCount == 0)
         return;
     if (StringGrid1->rowCount() == 2 && StringGrid1->cell(0, 1).isEmpty())

@@ -9,6 +9,7 @@
 #include "report/ExportFile.h"
 #include "settings/SettingsHost.h"
 #include "stats/ConnectionLog.h"
+#include "stats/LogFollower.h"
 #include "stats/Period.h"
 #include "stats/PeriodBounds.h"
 #include "tariff/BillingCheck.h"
@@ -24,11 +25,13 @@
 
 class QAction;
 class QComboBox;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QMenuBar;
 class QSpinBox;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 
 namespace evidor {
@@ -41,6 +44,7 @@ class PrintSettingsDialog;
 class PrinterSetupDialog;
 class SaveDialog;
 class StringGrid;
+class TfMain;
 
 /// What the main window takes from the process: how it talks to the user, the regional
 /// formats, its directory and the seams to the desktop.
@@ -76,6 +80,9 @@ struct MainContext
     /// default is the dialog.
     std::function<std::optional<BillingSettings>(QWidget* parent, const BillingSettings& current)>
         askBillingSettings;
+    /// Called whenever the totals panel shows new texts and after every read of the log (a check
+    /// of the program may record them).
+    std::function<void(const TfMain&)> totalsShown;
 };
 
 /// Reads the validation flag and the meter's `Tarif` from the meter's settings on `hive`, which
@@ -139,6 +146,7 @@ public:
     QAction* Priecinok1 = nullptr;
     QAction* Tarifa1 = nullptr;
     QAction* Zuctovanie1 = nullptr;
+    QAction* Obnovit1 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* Oprograme1 = nullptr;
     SaveDialog* SaveDialog1 = nullptr;
@@ -204,8 +212,55 @@ public:
     /// Reads the log of another program directory and lists the period shown, as at start.
     void openProgramDir(const std::string& dir);
 
+    /// "&Služby" → "&Obnoviť" (F5): reads the whole log again, for file systems that give no
+    /// notice of a change, and lists the period shown, keeping the selected connection and the
+    /// scroll position. What was left out is named in the status bar.
+    void Obnovit1Click();
+    /// Looks at the log (the watcher's notices and a check a second call it) and shows what the
+    /// meter appended as a load of the whole log would show it; a log that shrank or was replaced
+    /// is read again whole. While a command of this window runs (its modal windows: the
+    /// settings, the charts, "Kontrola vyúčtovania", a print) or another modal window is open,
+    /// the update waits and is applied when it ends.
+    void followLog();
+    /// Whether a look at the log waits for a command or a modal window to end.
+    bool logUpdateWaiting() const { return m_logWaiting; }
+    /// The period listed: its rows, totals and texts.
+    const PeriodResult& period() const { return m_period; }
+    /// What follows evidor.log: its path and how far it was read.
+    const LogFollower& logFollower() const { return m_follower; }
+
 private:
+    /// Holds log updates back while a command runs; the last one to end applies what waited.
+    class CommandScope
+    {
+    public:
+        explicit CommandScope(TfMain& w);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        TfMain& m_w;
+    };
+    /// Where the user stands in the grid, kept over a reload.
+    struct GridPlace
+    {
+        int row = 0;
+        int column = 0;
+        int scroll = 0;
+        std::string connection; ///< the selected row's record, field by field
+    };
+
     void FormCreate();
+    void loadLog();
+    void watchLog();
+    void listPeriod();
+    void showTotals();
+    void showEmptyPeriodStatus();
+    GridPlace gridPlace() const;
+    void applyAppended(const LogUpdate& update);
+    void applyReloaded(const LogUpdate& update, const GridPlace& place);
+    void showLogNotice(const std::vector<std::string>& texts);
     void buildControls();
     void buildMenu();
     void showProgramDir();
@@ -218,7 +273,14 @@ private:
     bool m_kontrola = true;
     ConnectionLog m_log;
     PeriodResult m_period;
-    std::optional<std::array<std::vector<std::string>, 10>> m_widest; ///< of the period listed
+    std::optional<WidestCells> m_widestCells;                         ///< of the period listed
+    std::optional<std::array<std::vector<std::string>, 10>> m_widest; ///< their texts
+    LogFollower m_follower;
+    QFileSystemWatcher* m_logWatcher = nullptr;
+    QTimer* m_logNotice = nullptr; ///< gathers the watcher's notices into one look
+    QTimer* m_logCheck = nullptr;  ///< the look a second, for notices that never come
+    int m_commands = 0;            ///< commands running (nested)
+    bool m_logWaiting = false;
     std::string m_choiceThisRun; ///< chosen in this run, in case it could not be kept
     BillingSettings m_billing;
     bool m_calendar = false;

@@ -25,6 +25,15 @@ void StringGridModel::resetRows(int dataRows, CellFn cell)
     endResetModel();
 }
 
+void StringGridModel::appendRows(int count)
+{
+    if (count <= 0)
+        return;
+    beginInsertRows({}, m_rows, m_rows + count - 1);
+    m_rows += count;
+    endInsertRows();
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -123,6 +132,15 @@ void StringGrid::resetRows(int dataRows, StringGridModel::CellFn cell)
 {
     m_reporting = false;
     m_model->resetRows(std::max(dataRows, 1), std::move(cell));
+    m_reporting = true;
+    if (m_autoSize)
+        applyAutoSize();
+}
+
+void StringGrid::appendRows(int count)
+{
+    m_reporting = false;
+    m_model->appendRows(count);
     m_reporting = true;
     if (m_autoSize)
         applyAutoSize();

@@ -29,6 +29,8 @@ public:
     void setTitles(const QStringList& titles);
     /// Replaces all data rows; `cell` is called with grid rows 1..dataRows.
     void resetRows(int dataRows, CellFn cell);
+    /// Adds `count` data rows after the last, which the cell function now gives.
+    void appendRows(int count);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -76,6 +78,9 @@ public:
     void widenColumnToFit(int column);
     /// Replaces the data rows (at least one is shown: an empty period has one empty row).
     void resetRows(int dataRows, StringGridModel::CellFn cell);
+    /// Adds `count` rows after the last, keeping the current cell, the selection and the scroll
+    /// position; auto-size, when on, sizes the columns again.
+    void appendRows(int count);
 
     /// Rows including the header row.
     int rowCount() const { return m_model->rowCount() + 1; }

@@ -6,6 +6,7 @@
 #include "platform/WholeFile.h"
 #include "support/TempDir.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -293,6 +294,72 @@ TEST(WholeFileTest, ReadsTheWholeFileWithItsPadding)
     const WholeFile empty = readFileBytes(dir.file("empty"), 4);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.size, 0u);
+}
+
+TEST(WholeFileTest, ReadsFromAnOffsetAndTellsTheFile)
+{
+    test::TempDir dir;
+    dir.write("f", "0123456789");
+    const std::optional<FileIdentity> id = fileIdentity(dir.file("f"));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->size, 10u);
+
+    const WholeFile tail = readFileFrom(dir.file("f"), 6, 8);
+    ASSERT_TRUE(tail) << tail.error;
+    EXPECT_EQ(tail.view(), "6789");
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(tail.bytes[tail.size + i], '\0');
+    EXPECT_TRUE(tail.identity.sameFile(*id));
+    EXPECT_EQ(tail.identity.size, 10u);
+    EXPECT_EQ(readFileFrom(dir.file("f"), 10).size, 0u);
+    // Shorter than the offset: nothing read, and the size tells it.
+    const WholeFile beyond = readFileFrom(dir.file("f"), 20);
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond.size, 0u);
+    EXPECT_EQ(beyond.identity.size, 10u);
+
+    // The whole read tells the same file; one appended to stays that file, one renamed over it
+    // is another.
+    const WholeFile whole = readFileBytes(dir.file("f"), 0, 1000);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole.identity.sameFile(*id));
+    EXPECT_GE(whole.capacity, 1000u + 10u);
+    std::ofstream(fs::path(dir.file("f")), std::ios::binary | std::ios::app) << "ab";
+    EXPECT_TRUE(fileIdentity(dir.file("f"))->sameFile(*id));
+    EXPECT_EQ(fileIdentity(dir.file("f"))->size, 12u);
+    dir.write("g", "0123456789ab");
+    fs::rename(dir.file("g"), dir.file("f"));
+    EXPECT_FALSE(fileIdentity(dir.file("f"))->sameFile(*id));
+
+    fs::create_directory(dir.file("folder"));
+    EXPECT_FALSE(fileIdentity(dir.file("folder")));
+    EXPECT_FALSE(fileIdentity(dir.file("nothing")));
+    EXPECT_EQ(readFileFrom(dir.file("nothing"), 0).fault, ReadFault::Missing);
+    EXPECT_EQ(readFileFrom(dir.file("folder"), 0).fault, ReadFault::NotAFile);
+}
+
+TEST(WholeFileTest, BytesReadGrowInPlaceOrMoveWhole)
+{
+    LargeChars bytes(static_cast<char*>(allocateLarge(4 + 4 + 8)));
+    std::memcpy(bytes.get(), "abcd\0\0\0\0", 8);
+    FileView view(std::move(bytes), 4, 8, 16);
+    const char* const before = view.data();
+    view.append("ef", 4);
+    EXPECT_EQ(view.view(), "abcdef");
+    EXPECT_EQ(view.data(), before); // room enough: in place
+    EXPECT_EQ(view.readable(), 10u);
+    for (std::size_t i = 6; i < 10; ++i)
+        EXPECT_EQ(view.data()[i], '\0');
+    std::string more(1000, 'x');
+    view.append(more, 4);
+    EXPECT_EQ(view.view(), "abcdef" + more);
+    EXPECT_EQ(view.readable(), 1010u);
+    EXPECT_EQ(view.data()[1009], '\0');
+
+    FileView empty;
+    empty.append("xyz", 2);
+    EXPECT_EQ(empty.view(), "xyz");
+    EXPECT_EQ(empty.readable(), 5u);
 }
 
 TEST(WholeFileTest, RefusesWhatIsNoFile)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
 #include <tuple>
 
 using namespace evidor;
@@ -444,4 +445,87 @@ TEST(ConnectionLogTest, AMappedLogEndingAtAPagesEndReadsToItsLastLine)
         EXPECT_EQ(log.text(log.RecordCount - 1, T::Isp), isp) << cut;
         EXPECT_TRUE(prompts.shown.empty());
     }
+}
+
+TEST(ConnectionLogTest, AppendedBytesGiveWhatTheWholeLogGives)
+{
+    // Cut anywhere, mid-line and mid-field included, and appended piece by piece, a log is at
+    // every step what a parse of the bytes so far gives: records, numbers, lines left out.
+    std::mt19937 rng(97531);
+    for (int round = 0; round < 300; ++round) {
+        const std::string bytes = randomLog(rng, 1 + static_cast<int>(rng() % 40));
+        std::size_t at = rng() % (bytes.size() + 1);
+        ConnectionLog log = ConnectionLog::parse(bytes.substr(0, at));
+        while (at < bytes.size()) {
+            const std::size_t piece = 1 + rng() % (rng() % 4 == 0 ? bytes.size() : 90);
+            const std::size_t before = static_cast<std::size_t>(log.RecordCount);
+            const AppendResult added = log.append(std::string_view(bytes).substr(at, piece));
+            at = std::min(bytes.size(), at + piece);
+            EXPECT_EQ(added.firstRecord, static_cast<std::int32_t>(before));
+            EXPECT_EQ(added.records, log.RecordCount - static_cast<std::int32_t>(before));
+            EXPECT_EQ(log.bytes(), bytes.substr(0, at));
+            expectSameLog(log, ConnectionLog::parse(bytes.substr(0, at)),
+                          "appended up to " + std::to_string(at) + " of\n" + bytes);
+        }
+    }
+}
+
+TEST(ConnectionLogTest, AppendedLinesAreReadWholeAndNamedWhenLeftOut)
+{
+    ConnectionLog log = ConnectionLog::parse(kLine1);
+    const std::string line2 = kLine2;
+
+    // Half a line waits for its line feed: no record, nothing named.
+    AppendResult a = log.append(line2.substr(0, 30));
+    EXPECT_EQ(a.records, 0);
+    EXPECT_EQ(a.skippedCount, 0);
+    EXPECT_EQ(log.RecordCount, 1);
+    a = log.append(line2.substr(30));
+    EXPECT_EQ(a.firstRecord, 1);
+    EXPECT_EQ(a.records, 1);
+    EXPECT_EQ(a.skippedCount, 0);
+    EXPECT_EQ(log.text(1, T::Isp), "EuroWeb");
+    EXPECT_EQ(log.Records[1].RowRecord, 1);
+    // The first record's texts survive the buffer's growth.
+    for (int i = 0; i < 2000; ++i)
+        log.append(kLine2);
+    EXPECT_EQ(log.text(0, T::Isp), "Slovanet a.s.");
+    EXPECT_EQ(log.RecordCount, 2002);
+
+    // A damaged line that comes whole is left out and named as a load names it.
+    a = log.append("03.05.2000 10:00:00 Po 0:01:00 1x0 1 1 1 1 1 Bad\n");
+    EXPECT_EQ(a.records, 0);
+    EXPECT_EQ(a.skippedCount, 1);
+    EXPECT_EQ(a.firstSkipped.lineNumber, 2003);
+    EXPECT_EQ(a.firstSkipped.text, "1x0");
+    EXPECT_EQ(log.skippedCount, 1);
+    EXPECT_EQ(skippedLinesMessage(a.skippedCount, a.firstSkipped), skippedLinesMessage(log));
+
+    // A line that lacks fields is named, and a later line may still complete its record, as
+    // the format reads fields over line ends.
+    a = log.append("04.05.2000 10:00:00 Po 0:02:00 200\n");
+    EXPECT_EQ(a.records, 0);
+    EXPECT_EQ(a.skippedCount, 1);
+    EXPECT_EQ(a.firstSkipped.text, "04.05.2000 10:00:00 Po 0:02:00 200");
+    EXPECT_EQ(log.skippedCount, 2);
+    a = log.append("\n");
+    EXPECT_EQ(a.skippedCount, 0); // the same unfinished record: named once
+    a = log.append("2 10 20 33600 50 Completed\n");
+    EXPECT_EQ(a.records, 1);
+    EXPECT_EQ(a.skippedCount, 0);
+    EXPECT_EQ(log.skippedCount, 1);
+    EXPECT_EQ(log.text(a.firstRecord, T::Date), "04.05.2000");
+    EXPECT_EQ(log.text(a.firstRecord, T::Isp), "Completed");
+    expectSameLog(log, ConnectionLog::parse(log.bytes()), "the whole log");
+}
+
+TEST(ConnectionLogTest, OnlyALogParsedWholeTakesAppendedBytes)
+{
+    LogParseOptions o;
+    o.period = PeriodKey{5, 2000};
+    ConnectionLog log = ConnectionLog::parse(kLine1, o);
+    EXPECT_THROW(log.append(kLine2), std::logic_error);
+    ConnectionLog empty;
+    EXPECT_EQ(empty.append(kLine1).records, 1);
+    EXPECT_EQ(empty.text(0, T::Isp), "Slovanet a.s.");
 }

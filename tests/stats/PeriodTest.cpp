@@ -197,3 +197,49 @@ TEST(PeriodTest, UnreadableDurationsAreListedAndNamedOnce)
                                    "č.3 (v súbore evidor.log č.13), č.4 (v súbore evidor.log č.14), "
                                    "č.5 (v súbore evidor.log č.15), ...");
 }
+
+TEST(PeriodTest, AppendedRecordsExtendTheListingAsAWholeListingWouldMakeIt)
+{
+    const RegionalSettings sk = slovakRegional();
+    std::string bytes;
+    const std::string days[] = {"03.05.2000", "15.06.2000", "20.05.2000", "01.05.2001", "31.12.2000", "x"};
+    for (int i = 0; i < 40; ++i)
+        bytes +=
+            line(days[i % 6], i % 7 == 0 ? "bad" : "0:0" + std::to_string(i % 10) + ":00", 100 + i, 1000 * i,
+                 5000 * i, 28800 + i, "Isp" + std::string(static_cast<std::size_t>(i % 5), 'x'));
+    for (const PeriodKey period : {PeriodKey{5, 2000}, PeriodKey{0, 2000}, PeriodKey{7, 2000}}) {
+        SCOPED_TRACE(period.month);
+        for (std::size_t cut : {std::size_t{0}, bytes.size() / 3, bytes.size() / 2 + 7}) {
+            ConnectionLog log = ConnectionLog::parse(bytes.substr(0, cut));
+            PeriodResult res = ShowPeriod(log, period.month, period.year, sk);
+            WidestCells widest;
+            for (std::int32_t row = 1; row <= res.rows; ++row)
+                widest.add(log, recordOfRow(log, row));
+            const std::int32_t before = res.rows;
+            const AppendResult added = log.append(std::string_view(bytes).substr(cut));
+            const std::int32_t rows =
+                ExtendPeriod(log, res, period.month, period.year, added.firstRecord, sk);
+            for (std::int32_t row = before + 1; row <= res.rows; ++row)
+                widest.add(log, recordOfRow(log, row));
+
+            ConnectionLog whole = ConnectionLog::parse(bytes);
+            const PeriodResult all = ShowPeriod(whole, period.month, period.year, sk);
+            EXPECT_EQ(rows, all.rows - before);
+            ASSERT_EQ(res.rows, all.rows);
+            for (std::int32_t row = 1; row <= res.rows; ++row)
+                EXPECT_EQ(recordOfRow(log, row), recordOfRow(whole, row));
+            EXPECT_EQ(res.totals.Price, all.totals.Price);
+            EXPECT_EQ(res.totals.Seconds, all.totals.Seconds);
+            EXPECT_EQ(res.totals.Received, all.totals.Received);
+            EXPECT_EQ(res.totals.Speed, all.totals.Speed);
+            EXPECT_EQ(res.labels.lCelkovyCas, all.labels.lCelkovyCas);
+            EXPECT_EQ(res.labels.CelkovaSuma, all.labels.CelkovaSuma);
+            EXPECT_EQ(res.labels.CelkovoPrijate, all.labels.CelkovoPrijate);
+            EXPECT_EQ(res.labels.CelkovoOdoslane, all.labels.CelkovoOdoslane);
+            EXPECT_EQ(res.labels.PriemRychlost, all.labels.PriemRychlost);
+            EXPECT_EQ(res.labels.Impulzy, all.labels.Impulzy);
+            EXPECT_EQ(res.unreadableDurations, all.unreadableDurations);
+            EXPECT_EQ(widest.texts(log, sk), widestCellCandidates(whole, all.rows, sk));
+        }
+    }
+}

@@ -153,7 +153,7 @@ TEST(MainWindowTest, ControlsCarryTheirNamesAndMenuIsInOrder)
     EXPECT_EQ(sluzby,
               (QStringList{"Export1=&Export", "Tla1=&Tlač...", "Vyuctovanie1=&Kontrola vyúčtovania...",
                            "Tarifa1=Ta&rifa na kontrolu...", "Zuctovanie1=Zúčtovacie &obdobie a limit...",
-                           "Priecinok1=&Priečinok merača..."}));
+                           "Priecinok1=&Priečinok merača...", "Obnovit1=&Obnoviť"}));
     QStringList export1;
     for (QAction* a : f.w().Export1->menu()->actions())
         export1 << a->objectName() + "=" + a->text();
