@@ -18,8 +18,10 @@ DISPLAY_PACKAGES="qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-urw-base35 
 # desktop-file-validate and appstreamcli check the menu entry and the metainfo.
 # tests/a11y walks the windows as a screen reader does: AT-SPI's bus and registry (at-spi2-core),
 # Python's client of it (python3-pyatspi), a D-Bus session of its own (dbus-run-session, in
-# dbus-daemon). reuse checks that every file names its copyright and licence.
-TEST_PACKAGES="reuse libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon"
+# dbus-daemon). reuse checks that every file names its copyright and licence. Qt's GStreamer
+# sound backend crashes when GStreamer is there (Wine brings it) without its base plugins, so the
+# tests that play a WAV name them.
+TEST_PACKAGES="gstreamer1.0-plugins-base reuse libwmf-bin python3 python3-xlrd libreoffice-calc libreoffice-writer unrtf poppler-utils git clang-format mawk desktop-file-utils appstream at-spi2-core python3-pyatspi dbus-daemon"
 # Only tools/test-windows: the MinGW cross compiler, GoogleTest's sources and Wine to run the tests.
 WINDOWS_PACKAGES="cmake ninja-build g++-mingw-w64-x86-64-posix libgtest-dev wine wine64 locales"
 # Only tools/package and tools/test-package: the source package and dpkg-buildpackage (dpkg-dev,
