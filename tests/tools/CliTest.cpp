@@ -288,9 +288,16 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
     EXPECT_EQ(cli({"rows", "--help"}).code, 0);
     const auto help = cli({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* text : {"--month 0..12", "stats", "hundredths of a crown", "chart", "--kind 0..4",
-                             "--out FILE", ".wmf", ".png", ".svg"})
+    for (const char* text : {"--month 0..12", "stats", "hundredths of a crown"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+#ifdef EVIDOR_CLI_CHARTS
+    for (const char* text : {"chart", "--kind 0..4", "--out FILE", ".wmf", ".png", ".svg"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+#else
+    // A build that cannot draw offers neither the chart nor its options.
+    for (const char* text : {"\n  chart ", "--kind 0..4", ".wmf"})
+        EXPECT_EQ(help.out.find(text), std::string::npos) << text;
+#endif
 }
 
 // The usage and the option checks come from the table of commands, so a command added to the
@@ -301,6 +308,10 @@ TEST(CliTest, UsageAndOptionChecksFollowTheTableOfCommands)
     std::size_t previous = 0;
     for (const Command& c : cliCommands()) {
         const std::size_t at = help.find("\n  " + std::string(c.name) + " ");
+        if (!c.run) {
+            EXPECT_EQ(at, std::string::npos) << c.name << " is not offered where it cannot run";
+            continue;
+        }
         ASSERT_NE(at, std::string::npos) << c.name;
         EXPECT_GT(at, previous) << c.name << " is listed in the table's order";
         previous = at;
