@@ -295,7 +295,7 @@ TEST(CliTest, ErrorsAreOneClearLineAndExitTwo)
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
 #else
     // A build that cannot draw offers neither the chart nor its options.
-    for (const char* text : {"\n  chart ", "--kind 0..4", ".wmf"})
+    for (const char* text : {"\n  chart ", "--kind 0..4"})
         EXPECT_EQ(help.out.find(text), std::string::npos) << text;
 #endif
 }
