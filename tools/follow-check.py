@@ -73,7 +73,8 @@ def main():
         head, panel = shown(totals)
         cli = subprocess.run([os.path.join(bin_dir, "evidor-cli"), "totals", "--dir", head["folder"], "--month",
                               head["month"], "--year", head["year"]], capture_output=True, text=True, check=True)
-        expected = cli.stdout.splitlines()
+        # The estimate moves with the clock, so only the panel's own lines are compared.
+        expected = [line for line in cli.stdout.splitlines() if not line.startswith("Odhad")]
         size = os.path.getsize(log)
         print("follow-check: %d connections appended in %.0f s; the window lists %s rows (%d at the start) and had "
               "read %s of %d bytes" % (written, seconds, head["rows"], rows_at_start, head["bytes"], size))

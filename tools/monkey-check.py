@@ -144,7 +144,8 @@ def totals_problems(shown_path, cli):
         problems_here.append("the window had read %d bytes of %s, which holds %d" % (read, log, size))
     out = subprocess.run([cli, "totals", "--dir", folder, "--month", month, "--year", year],
                          capture_output=True, text=True)
-    expected = out.stdout.splitlines()
+    # The estimate moves with the clock, so only the panel's own lines are compared.
+    expected = [line for line in out.stdout.splitlines() if not line.startswith("Odhad")]
     if out.returncode != 0:
         problems_here.append("evidor-cli totals failed (%d): %s" % (out.returncode, out.stderr.strip()))
     elif panel != expected:
