@@ -3,6 +3,7 @@
 
 #include "Regional.h"
 
+#include "platform/LocalTime.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -314,13 +315,7 @@ std::optional<std::int64_t> parseDurationSeconds(std::string_view text, const Re
 
 CivilDate localToday()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = localNow();
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

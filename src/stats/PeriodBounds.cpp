@@ -3,6 +3,7 @@
 
 #include "PeriodBounds.h"
 
+#include "platform/LocalTime.h"
 #include "platform/OwnSettings.h"
 #include "platform/Texts.h"
 #include "stats/Period.h"
@@ -63,13 +64,7 @@ const char* const kEstimateTitle = EVIDOR_TR("Evidor", "Odhad :");
 
 WallClock localWallClock()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = localNow();
     return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
             local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59)}; // a leap second
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "widgets/QtPrompts.h"
+#include "support/WhenBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <functional>
 
 using namespace evidor;
+using evidor::test::whenBox;
 using Answer = IPrompts::Answer;
 using Buttons = IPrompts::Buttons;
 
@@ -28,27 +30,6 @@ void shot(QWidget* box, const char* name)
 {
     if (const char* dir = std::getenv("EVIDOR_SHOT_DIR"))
         box->grab().save(QString::fromLocal8Bit(dir) + "/" + name);
-}
-
-// Runs `answer` on the message box that opens next, as soon as it is up.
-void whenBox(std::function<void(QMessageBox*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(box);
-        QTimer::singleShot(3000, [b = QPointer<QMessageBox>(box)] {
-            if (b && b->isVisible()) {
-                ADD_FAILURE() << "the box stayed open";
-                b->done(QMessageBox::Ok);
-            }
-        });
-    });
-    poll->start(20);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "support/RecordingPrompts.h"
 #include "support/TempDir.h"
+#include "support/WhenBox.h"
 #include "tariff/Tarifa.h"
 #include "widgets/QtPrompts.h"
 
@@ -612,25 +613,10 @@ TEST(TarifyPageTest, ANameDifferingOnlyInLetterCaseIsTheExistingTariff)
 
 namespace {
 
-// Runs `answer` on the message box that opens next, as soon as it is up.
+// A box left open is closed with Yes.
 void whenBox(std::function<void(QMessageBox*)> answer)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(box);
-        QTimer::singleShot(3000, [b = QPointer<QMessageBox>(box)] {
-            if (b && b->isVisible()) {
-                ADD_FAILURE() << "the box stayed open";
-                b->done(QMessageBox::Yes);
-            }
-        });
-    });
-    poll->start(20);
+    test::whenBox(std::move(answer), QMessageBox::Yes);
 }
 
 } // namespace
